@@ -1,0 +1,47 @@
+// The brick grid and the levels: the designed layouts, the generator, the parser and
+// the procedures that realign and hide the grid.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/Ports.h"
+
+#include <string>
+
+namespace quorvel {
+
+inline constexpr std::string_view kProductName = "Quorvel";
+
+// Cell geometry in px: fixed left edges, tops as realigned.
+constexpr std::int16_t BrickCellLeft(int cell) {
+    return static_cast<std::int16_t>(16 + 80 * (cell % kBrickColumns));
+}
+constexpr double BrickRowTop(int row) {
+    return 8.0 + 32.0 * row;
+}
+
+// The picture and fill colour of a brick with the given hits left (1 to 3).
+BrickPicture PictureForHits(int hits);
+std::uint32_t FillColourForHits(int hits);
+
+// Gives every cell its fixed left edge and size; done once at start-up.
+void PlaceBrickGrid(GameState& state);
+
+// Every cell back to its row's top, and invisible. Left edges are not touched.
+void AlignBricks(GameState& state);
+
+// Every cell invisible; tops are not touched.
+void HideBricks(GameState& state);
+
+// 110 digits, no blanks: each cell empty with odds 2/5, else Pink, Red or Maroon.
+std::string GenerateRandomLevel(Random& random);
+
+// The layout of a designed level (1 to 70); empty for any other number.
+std::string_view DesignedLayout(int level);
+
+// The window title while the level is played: "Quorvel: Level One", "Quorvel: 71".
+std::string LevelTitle(int level);
+
+// Builds the grid from LevelLayout, consuming it: BrickHitsLeft, cell looks, BricksRemaining.
+void ParseLevel(GameState& state);
+
+} // namespace quorvel

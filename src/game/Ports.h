@@ -1,0 +1,138 @@
+// The small interfaces through which the core talks to the outside world. The window,
+// the simulator and the tests each plug in their own implementations.
+#pragma once
+
+#include "game/Sprites.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+// The named timers of the main window.
+enum class TimerId : std::uint8_t {
+    GameTimer,
+    PaddleTimer,
+    BonusChipTimer,
+    BonusNameTimer,
+    SpeedTimer,
+    SuperBallTimer,
+    DarknessTimer,
+    CheatTimer,
+    DemoModeTimer,
+    Count
+};
+
+class Timers {
+  public:
+    virtual ~Timers() = default;
+    // Starting a running timer keeps its running period; stop and start to restart it.
+    virtual void Start(TimerId id) = 0;
+    virtual void Stop(TimerId id) = 0;
+    virtual void SetInterval(TimerId id, int ms) = 0;
+    virtual int Interval(TimerId id) const = 0;
+    virtual bool IsRunning(TimerId id) const = 0;
+    // A blocking pause: the window keeps painting, but no timer fires and no input is handled.
+    virtual void Wait(int ms) = 0;
+};
+
+// The playing field's off-screen image. Every operation clips at the field's edges.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+    // Copies the rectangle from the background twin onto the field.
+    virtual void Erase(int x, int y, int w, int h) = 0;
+    // ANDs / ORs the top-left w x h of a sprite picture onto the field at (x, y).
+    virtual void And(SpriteId sprite, int x, int y, int w, int h) = 0;
+    virtual void Or(SpriteId sprite, int x, int y, int w, int h) = 0;
+    // Discards all drawing, leaving the background picture.
+    virtual void Clear() = 0;
+    // Shows what was drawn since the last present, in one step.
+    virtual void Present() = 0;
+};
+
+class Sound {
+  public:
+    virtual ~Sound() = default;
+    // Starts the WAV file and returns at once; a new effect replaces the one playing.
+    virtual void PlaySoundEffect(const std::string& path) = 0;
+};
+
+class Store {
+  public:
+    virtual ~Store() = default;
+    virtual std::optional<std::string> Read(const std::string& section,
+                                            const std::string& key) const = 0;
+    // False when the value could not be stored.
+    virtual bool Write(const std::string& section, const std::string& key,
+                       const std::string& value) = 0;
+};
+
+class Random {
+  public:
+    virtual ~Random() = default;
+    // A uniform draw in [0, 1).
+    virtual double Next() = 0;
+};
+
+struct DateTime {
+    std::int16_t Year = 0;
+    std::int16_t Month = 0;
+    std::int16_t Day = 0;
+    std::int16_t Hour = 0;
+    std::int16_t Minute = 0;
+    std::int16_t Second = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual DateTime Now() const = 0;
+};
+
+enum class MessageIcon : std::uint8_t { Information, Exclamation, Critical, Question };
+enum class MessageButtons : std::uint8_t { Ok, YesNo };
+enum class MessageAnswer : std::uint8_t { Ok, Yes, No };
+
+enum class InfoKind : std::uint8_t {
+    FirstPlay,
+    Options,
+    KeyMapping,
+    Background,
+    NonDefaultSettings,
+    Scoring
+};
+enum class InfoAnswer : std::uint8_t {
+    Closed, // the close box: nothing is stored
+    Ok,     // show it again next time
+    OkDoNotShowAgain
+};
+
+struct PictureLoad {
+    enum class Outcome : std::uint8_t { Loaded, NotFound, Unreadable } Result = Outcome::Loaded;
+    std::string Error; // why an existing file could not be read
+};
+
+// The modal conversations of the game. Each call returns when the player has answered.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // A message box titled with the product name.
+    virtual MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
+                                      MessageButtons buttons) = 0;
+    // One of the information dialogs that the player can silence.
+    virtual InfoAnswer ShowInfo(InfoKind kind) = 0;
+};
+
+// Loads pictures for the playing field.
+class Pictures {
+  public:
+    virtual ~Pictures() = default;
+    // Loads the background picture into the field and its twin. On failure both keep what
+    // they held and the reason is returned.
+    virtual PictureLoad LoadBackground(const std::string& path) = 0;
+};
+
+} // namespace quorvel

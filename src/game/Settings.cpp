@@ -1,0 +1,133 @@
+#include "game/Settings.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace quorvel {
+
+const std::array<PlayOption, 19> kPlayOptionTable{{
+    {"Initial Balls", "5", &GameState::InitialBalls, nullptr},
+    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr},
+    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr},
+    {"Ball Speed", "6", &GameState::BallSpeed, nullptr},
+    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr},
+    {"Initial Level", "1", &GameState::InitialLevel, nullptr},
+    {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr},
+    {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr},
+    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr},
+    {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr},
+    {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr},
+    {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr},
+    {"Aim Key Right", "68", &GameState::AimKeyRight, nullptr},
+    {"Aim Key Up", "83", &GameState::AimKeyUp, nullptr},
+    {"Aim Key Random", "87", &GameState::AimKeyRandom, nullptr},
+    {"Control Paddle with Mouse", "True", nullptr, &GameState::MouseControl},
+    {"Show Mouse Guide", "True", nullptr, &GameState::ShowMouseGuide},
+    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall},
+    {"Aim with paddle", "False", nullptr, &GameState::AimWithPaddle},
+}};
+
+const PlayOption* FindPlayOption(std::string_view key) {
+    for (const PlayOption& option : kPlayOptionTable)
+        if (option.Key == key)
+            return &option;
+    return nullptr;
+}
+
+std::string ReadSetting(const Store& store, std::string_view section, std::string_view key,
+                        std::string_view fallback) {
+    if (auto value = store.Read(std::string(section), std::string(key)))
+        return *value;
+    return std::string(fallback);
+}
+
+bool WriteSetting(Store& store, std::string_view section, std::string_view key,
+                  std::string_view value) {
+    return store.Write(std::string(section), std::string(key), std::string(value));
+}
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A decimal number of any size, so that "0" and "40000" both count as numbers for flags.
+std::optional<long long> ParseWide(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<bool> ParseFlag(std::string_view text) {
+    const std::string_view t = Trim(text);
+    if (EqualsNoCase(t, "True"))
+        return true;
+    if (EqualsNoCase(t, "False"))
+        return false;
+    if (auto number = ParseWide(t))
+        return *number != 0;
+    // A number too long for 64 bits is still a number, and not zero unless all its digits are.
+    std::string_view digits = t;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    bool allZero = true;
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        allZero = allZero && c == '0';
+    }
+    return !allZero;
+}
+
+std::optional<std::int16_t> ParseInteger(std::string_view text) {
+    const auto value = ParseWide(text);
+    if (!value || *value < -32768 || *value > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+std::string FlagText(bool value) {
+    return value ? "True" : "False";
+}
+
+void SavePlayOptions(const GameState& state, Store& store) {
+    for (const PlayOption& option : kPlayOptionTable) {
+        const std::string value =
+            option.Integer ? std::to_string(state.*option.Integer) : FlagText(state.*option.Flag);
+        WriteSetting(store, kPlayOptions, option.Key, value);
+    }
+}
+
+void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked) {
+    state.DefaultSettingsInUse = state.InitialLevel == 1 && state.BallSpeed == 6 &&
+                                 state.BonusSpeed == 2 && state.InitialBalls == 5 &&
+                                 state.InitialLasers == 10 && state.BonusOdds == 4 &&
+                                 state.PaddleHitsBeforeDrop == 10 && !state.InvulnerableMode &&
+                                 state.AccelerateBall && !demoMenuChecked;
+}
+
+} // namespace quorvel

@@ -1,0 +1,49 @@
+// The per-user settings: reading and writing through the store, the encodings of flags and
+// integers, the nineteen play options, and the rule that decides whether the game runs
+// with its default settings.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/Ports.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+inline constexpr std::string_view kPlayOptions = "Play Options";
+inline constexpr std::string_view kGameOptions = "Game Options";
+inline constexpr std::string_view kSounds = "Sounds";
+inline constexpr std::string_view kHighScores = "High Scores";
+
+// The stored text, or `fallback` when the key is absent. Reading never creates a key.
+std::string ReadSetting(const Store& store, std::string_view section, std::string_view key,
+                        std::string_view fallback);
+bool WriteSetting(Store& store, std::string_view section, std::string_view key,
+                  std::string_view value);
+
+// "True"/"False" in any letter case, or a decimal number (0 is false).
+std::optional<bool> ParseFlag(std::string_view text);
+// A signed decimal number in 16-bit range, blanks around it allowed.
+std::optional<std::int16_t> ParseInteger(std::string_view text);
+std::string FlagText(bool value);
+
+// Writes the nineteen play options from the game state, in their fixed order.
+void SavePlayOptions(const GameState& state, Store& store);
+
+// True exactly when the game settings equal their defaults and no special mode is on.
+void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked);
+
+// One play option: its key, its default and the game state field it mirrors.
+struct PlayOption {
+    std::string_view Key;
+    std::string_view Default;
+    std::int16_t GameState::*Integer = nullptr; // set for integers and key codes
+    bool GameState::*Flag = nullptr;            // set for flags
+};
+extern const std::array<PlayOption, 19> kPlayOptionTable;
+const PlayOption* FindPlayOption(std::string_view key);
+
+} // namespace quorvel

@@ -1,0 +1,53 @@
+// The game's named timers on a virtual millisecond clock. Tests and the simulator advance
+// the clock directly; the window drives it from one precise Qt timer. Game time is owned
+// here, so the same timers behave identically everywhere.
+#pragma once
+
+#include "game/Ports.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace quorvel {
+
+class VirtualTimers final : public Timers {
+  public:
+    using Handler = std::function<void(TimerId)>;
+    using WaitHook = std::function<void(int ms)>;
+
+    void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    // Called during Wait so that the window can keep painting; the clock advances afterwards.
+    void SetWaitHook(WaitHook hook) { waitHook_ = std::move(hook); }
+
+    void Start(TimerId id) override;
+    void Stop(TimerId id) override;
+    void SetInterval(TimerId id, int ms) override;
+    int Interval(TimerId id) const override;
+    bool IsRunning(TimerId id) const override;
+    void Wait(int ms) override;
+
+    std::int64_t Now() const { return now_; } // in ms
+    bool Waiting() const { return waiting_; }
+    // The time the next timer is due, or -1 when none runs.
+    std::int64_t NextDue() const;
+    // Fires, in time order, every tick due up to `time`, then sets the clock to `time`.
+    void AdvanceTo(std::int64_t time);
+    void AdvanceBy(std::int64_t ms) { AdvanceTo(now_ + ms); }
+
+  private:
+    struct Slot {
+        bool running = false;
+        int interval = 1000;  // ms
+        std::int64_t due = 0; // ms
+    };
+    static std::size_t Index(TimerId id) { return static_cast<std::size_t>(id); }
+
+    std::array<Slot, static_cast<std::size_t>(TimerId::Count)> slots_{};
+    std::int64_t now_ = 0;
+    bool waiting_ = false;
+    Handler handler_;
+    WaitHook waitHook_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,117 @@
+// Test doubles for the core's ports: they record what the rules asked for and answer
+// from a script.
+#pragma once
+
+#include "game/Game.h"
+#include "game/VirtualTimers.h"
+#include "settings/MemoryStore.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quorvel::test {
+
+struct RecordingCanvas final : Canvas {
+    struct Op {
+        char Kind; // 'E'rase, 'A'nd, 'O'r, 'C'lear, 'P'resent
+        SpriteId Sprite;
+        int X, Y, W, H;
+    };
+    std::vector<Op> Ops;
+    void Erase(int x, int y, int w, int h) override { Ops.push_back({'E', {}, x, y, w, h}); }
+    void And(SpriteId s, int x, int y, int w, int h) override {
+        Ops.push_back({'A', s, x, y, w, h});
+    }
+    void Or(SpriteId s, int x, int y, int w, int h) override {
+        Ops.push_back({'O', s, x, y, w, h});
+    }
+    void Clear() override { Ops.push_back({'C', {}, 0, 0, 0, 0}); }
+    void Present() override { Ops.push_back({'P', {}, 0, 0, 0, 0}); }
+};
+
+struct RecordingSound final : Sound {
+    std::vector<std::string> Played;
+    void PlaySoundEffect(const std::string& path) override { Played.push_back(path); }
+};
+
+struct ScriptedDialogs final : Dialogs {
+    struct Message {
+        MessageIcon Icon;
+        std::string Text;
+        MessageButtons Buttons;
+    };
+    std::vector<Message> Messages;
+    std::deque<MessageAnswer> Answers; // Ok / Yes when empty
+    std::vector<InfoKind> Infos;
+    InfoAnswer InfoReply = InfoAnswer::Ok;
+
+    MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
+                              MessageButtons buttons) override {
+        Messages.push_back({icon, text, buttons});
+        if (Answers.empty())
+            return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        const MessageAnswer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    InfoAnswer ShowInfo(InfoKind kind) override {
+        Infos.push_back(kind);
+        return InfoReply;
+    }
+};
+
+// Draws from a fixed list, cycling; deterministic without any clock.
+struct ListRandom final : Random {
+    std::vector<double> Values{0.5};
+    std::size_t Next_ = 0;
+    double Next() override { return Values[Next_++ % Values.size()]; }
+};
+
+struct FixedClock final : Clock {
+    DateTime Time{2026, 12, 16, 9, 30, 0};
+    DateTime Now() const override { return Time; }
+};
+
+struct FakePictures final : Pictures {
+    PictureLoad Answer;
+    std::vector<std::string> Requested;
+    PictureLoad LoadBackground(const std::string& path) override {
+        Requested.push_back(path);
+        return Answer;
+    }
+};
+
+// A memory store that also keeps the order of writes.
+struct RecordingStore final : Store {
+    MemoryStore Values;
+    std::vector<std::string> Writes; // "section/key=value"
+    std::optional<std::string> Read(const std::string& section,
+                                    const std::string& key) const override {
+        return Values.Read(section, key);
+    }
+    bool Write(const std::string& section, const std::string& key,
+               const std::string& value) override {
+        Writes.push_back(section + "/" + key + "=" + value);
+        return Values.Write(section, key, value);
+    }
+    void Set(const std::string& section, const std::string& key, const std::string& value) {
+        Values.Write(section, key, value);
+    }
+};
+
+// A game wired to test doubles, with the program folder "/opt/quorvel".
+struct GameFixture {
+    VirtualTimers Timers;
+    RecordingCanvas Canvas;
+    RecordingSound Sound;
+    ScriptedDialogs Dialogs;
+    RecordingStore Store;
+    ListRandom Random;
+    FixedClock Clock;
+    FakePictures Pictures;
+    Game G{GamePorts{Timers, Canvas, Sound, Dialogs, Store, Random, Clock, Pictures},
+           "/opt/quorvel"};
+};
+
+} // namespace quorvel::test
