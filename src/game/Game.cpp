@@ -49,21 +49,56 @@ Game::Game(GamePorts ports, std::string appPath)
     View.MenuSounds.Caption = "Play &Sounds";
     View.WindowTitle = std::string(kProductName);
     View.ScoreText = "Score: 0";
+    // Storage for every text the ticks rewrite, so that rewriting never allocates.
+    View.WindowTitle.reserve(64);
+    View.ScoreText.reserve(64);
+    View.BonusName.Caption.reserve(256);
+    for (StatusLabel& label : View.Labels)
+        label.Text.reserve(64);
+    State.LevelLayout.reserve(256);
+    const std::pair<TimerId, int> periods[] = {
+        {TimerId::GameTimer, kFirstGameTickMs}, {TimerId::PaddleTimer, 10},
+        {TimerId::BonusChipTimer, 15},          {TimerId::BonusNameTimer, 2000},
+        {TimerId::SpeedTimer, 15000},           {TimerId::SuperBallTimer, 30000},
+        {TimerId::DarknessTimer, 1000},         {TimerId::CheatTimer, 15000},
+        {TimerId::DemoModeTimer, 5000}};
+    for (const auto& [id, ms] : periods)
+        timers_.SetInterval(id, ms);
+    State.DemoFiredBricks.reserve(1024);
     PlaceBrickGrid(State);
 }
 
-void Game::SetLabel(Status label, std::string text, LabelLook look) {
+void Game::SetLabel(Status label, std::string_view text, LabelLook look) {
     StatusLabel& l = View.Label(label);
-    l.Text = std::move(text);
+    l.Text.assign(text); // the label's storage was reserved, so this does not allocate
     l.Look = look;
 }
 
+void Game::SetLabel(Status label, std::string_view prefix, std::int64_t number, LabelLook look) {
+    TextBuffer text;
+    text << prefix << number;
+    SetLabel(label, text.View(), look);
+}
+
 void Game::RewriteScoreLabel() {
-    // The label keeps its text most of the time; skip the string work then.
-    static_assert(sizeof(State.Score) == 4);
-    std::string text = "Score: " + FormatGrouped(State.Score);
-    if (text != View.ScoreText)
-        View.ScoreText = std::move(text);
+    // The label keeps its text most of the time; skip the work then.
+    if (State.Score == scoreShown_)
+        return;
+    scoreShown_ = State.Score;
+    TextBuffer text;
+    text << "Score: ";
+    text.AppendGrouped(State.Score);
+    View.ScoreText.assign(text.View());
+}
+
+void Game::ShowLasersLabel() {
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining,
+             State.LasersRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
+}
+
+void Game::ShowLivesLabel() {
+    SetLabel(Status::BallNumber, "Lives Remaining: ", State.LivesRemaining,
+             State.LivesRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
 }
 
 void Game::ShowGameModeLabel() {
@@ -176,25 +211,29 @@ void Game::StartUp() {
     s.CurrentUser = ReadSetting(store_, kHighScores, "Current User", kDefaultUser);
 
     ReadInteger(kPlayOptions, "Paddle Collisions Before Drop", s.PaddleHitsBeforeDrop);
-    SetLabel(Status::PaddleHits, "Collisions Remaining: " + std::to_string(s.PaddleHitsBeforeDrop));
+    SetLabel(Status::PaddleHits, "Collisions Remaining: ", s.PaddleHitsBeforeDrop);
     ReadInteger(kPlayOptions, "Initial Balls", s.InitialBalls);
     s.LivesRemaining = s.InitialBalls;
-    SetLabel(Status::BallNumber, "Lives Remaining: " + std::to_string(s.LivesRemaining));
+    SetLabel(Status::BallNumber, "Lives Remaining: ", s.LivesRemaining);
     ReadFlag(kPlayOptions, "Accelerate Ball", s.AccelerateBall);
     ReadInteger(kPlayOptions, "Initial Lasers", s.InitialLasers);
     s.LasersRemaining = s.InitialLasers;
-    SetLabel(Status::LasersRemaining, "Lasers Remaining: " + std::to_string(s.LasersRemaining));
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
     for (std::string_view key :
          {"Fire Laser Key", "Aim Key Left", "Aim Key Right", "Aim Key Random", "Aim Key Up",
           "Bonus Odds", "Ball Speed", "Bonus Speed", "Initial Level"})
         ReadInteger(kPlayOptions, key, s.*FindPlayOption(key)->Integer);
-    SetLabel(Status::Level, "Level: " + std::to_string(s.InitialLevel));
+    SetLabel(Status::Level, "Level: ", s.InitialLevel);
     s.CurrentLevel = s.InitialLevel;
 
     View.Presents.Text = "Marnoc Presents";
     View.GameTitle.Text = std::string(kProductName);
     View.AimingTools.Text = StartText();
     View.AimingTools.Visible = false;
+    // Start-up centres the opening labels on the window's width, a reset on the field's, so
+    // the hint moves 5 px to the left after the first reset.
+    for (TextLabel* label : {&View.Presents, &View.GameTitle, &View.AimingTools})
+        label->CentreX = kWindowWidth / 2.0;
     ShowOpeningText();
 
     ReadFlag(kPlayOptions, "Control Paddle with Mouse", s.MouseControl);
@@ -255,6 +294,7 @@ void Game::ShowOpeningTextWithHint() {
     if (auto text = HintText(h, State))
         View.AimingTools.Text = *text;
     WriteSetting(store_, kGameOptions, "Current Hint", std::to_string(NextHint(h)));
+    View.AimingTools.CentreX = kFieldWidth / 2.0;
     ShowOpeningText();
     View.AimingTools.Visible = true;
 }
@@ -262,19 +302,6 @@ void Game::ShowOpeningTextWithHint() {
 void Game::SetInformationLabels() {
     SetLabel(Status::PaddleReverse, "Reverse: Off");
     SetLabel(Status::PaddleWrap, "Wrap: Off");
-}
-
-void Game::ReversePaddles() {
-    std::swap(State.LeftPaddleKey, State.RightPaddleKey);
-    State.PaddleReversed = !State.PaddleReversed;
-    if (State.PaddleReversed) {
-        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
-        SetLabel(Status::PaddleReverse, "Reverse: On", LabelLook::Alert);
-    } else {
-        SetLabel(Status::PaddleReverse, "Reverse: Off");
-        if (!State.FastMode && !State.NarrowPaddle)
-            SetLabel(Status::ScoringMode, "Scoring: Normal");
-    }
 }
 
 bool Game::Shutdown() {

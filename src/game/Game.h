@@ -1,5 +1,13 @@
 // Game: owns the game state and what the window shows of it, and runs every rule.
-// It reaches the outside world only through the ports it is given.
+// It reaches the outside world only through the ports it is given. The procedures keep
+// the names the rules are known by; they live in topic files:
+//   Game.cpp       start-up, shutdown, opening screen, status labels
+//   Balls.cpp      ball motion, field edges, a lost ball, acceleration
+//   Bricks.cpp     brick collisions, brick hits, the paddle-hit counter, drop and raise
+//   Paddle.cpp     paddle collision and aiming, keyboard and mouse control
+//   Lasers.cpp     laser shots
+//   Loop.cpp       the game tick and the timer dispatch
+//   Lifecycle.cpp  Play, level and life set-up, reset, game over
 #pragma once
 
 #include "game/GameState.h"
@@ -28,6 +36,23 @@ enum class StartupError : int {
     BackgroundUnreadable = 1003,
 };
 
+enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
+
+// The phase of a game, as the Play button's caption records it.
+enum class Phase : std::uint8_t { Idle, Playing, Paused, LevelComplete, BallLost, GameOver };
+
+inline constexpr std::string_view kCaptionPlay = "&Play";
+inline constexpr std::string_view kCaptionPause = "&Pause";
+inline constexpr std::string_view kCaptionResume = "Res&ume";
+inline constexpr std::string_view kCaptionNextLevel = "Next Le&vel";
+inline constexpr std::string_view kCaptionNextLife = "&Next Life";
+inline constexpr std::string_view kCaptionExit = "E&xit";
+inline constexpr std::string_view kCaptionReset = "&Reset";
+
+inline constexpr double kGuideLineY = 384.0; // the mouse area's top, px
+inline constexpr int kGameTickMs = 25;       // the game timer's period while playing
+inline constexpr int kFirstGameTickMs = 15;  // its period before the first game starts
+
 class Game {
   public:
     // appPath is the program's folder; a trailing "/" is added when missing.
@@ -35,23 +60,79 @@ class Game {
 
     GameState State;
     ViewState View;
+    // Set while a game is over and its dialogs run, until the reset.
+    bool GameOverShowing = false;
 
-    // Reads the settings into the game state and prepares the opening screen.
+    // Start-up and shutdown.
     void StartUp();
-    // The first time the window becomes active.
     void OnFirstActivation();
-    // Asks before abandoning a game, then writes the settings back. False: the window stays.
-    bool Shutdown();
+    bool Shutdown(); // false: the player keeps the game and the window stays
 
+    // The opening screen and the status labels.
     void ShowOpeningText();
-    // The opening screen with the next hint, as every reset shows it.
     void ShowOpeningTextWithHint();
     void SetInformationLabels();
-    void ReversePaddles();
-
-    void SetLabel(Status label, std::string text, LabelLook look = LabelLook::Normal);
+    void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
+    // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
+    void SetLabel(Status label, std::string_view prefix, std::int64_t number,
+                  LabelLook look = LabelLook::Normal);
     void RewriteScoreLabel();
     void ShowGameModeLabel();
+    void ShowLasersLabel();
+    void ShowLivesLabel();
+
+    // Commands and input.
+    void PlayTheGame();
+    void ResetGame();
+    void KeyDown(std::int16_t key, bool modifierHeld);
+    void KeyUp();
+    void MouseMove(double x, double y);
+    void MouseMoveOverLabel(double x);
+    void MouseDown(std::int16_t button);
+    void OnTimer(TimerId id);
+    Phase CurrentPhase() const;
+
+    // Level and life set-up; false when the continue question ended the game.
+    bool InitializeGame(GameType gameType, bool multiple);
+    void EnableTimers(bool enable);
+
+    // The game tick and its steps.
+    void GameTimerTick();
+    void MoveBall(int ball);
+    bool CheckForVerticalSideCollision(int ball);
+    bool CheckForHorizontalSideCollision(int ball);
+    bool CheckForBrickCollision(int brick, int ball);
+    void HitaBrick(int brick, bool laserShot);
+    void CheckForPaddleCollision(int ball);
+    void FireLaser();
+    bool CheckForLaserCollision(int brick, int laser);
+    void SpeedTimerTick();
+    void DemoMode();
+
+    // Paddle control.
+    void PaddleTimerTick();
+    void DrivePaddleWithMouse();
+    void ReversePaddles();
+
+    // The paddle-hit counter and the brick field moves.
+    void UpdatePaddleHits();
+    void ResetPaddleHits();
+    void DropBricks();
+    void RaiseBricks();
+
+    // Bonus chips and the timed modes.
+    void ReleaseBonusChip(int brick);
+    void BonusChipTimerTick();
+    void HideBonusLabel(int slot);
+    void CheckForBonusCollision();
+    void PlaceBonusLabel();
+    void ShowBonusMessage(std::string_view text);
+    void SuperBallTimerTick();
+    void DarknessTimerTick();
+    void CheatTimerTick();
+    // The demo and invulnerable mode menu commands.
+    void ToggleDemoMode();
+    void ToggleInvulnerableMode();
 
   private:
     void ReportStartupError(StartupError number, const std::string& description);
@@ -59,6 +140,24 @@ class Game {
     void ReadFlag(std::string_view section, std::string_view key, bool& field);
     void LoadBackgroundPicture();
     void ShowInfoDialog(InfoKind kind, std::string_view flagKey);
+
+    void PlaySound(std::string_view file);
+    void SetPlayCaption(std::string_view caption);
+    bool PlayCaptionIs(std::string_view caption) const { return View.PlayCaption == caption; }
+    bool DoublePoints() const;
+    void AddPoints(std::int64_t points);
+    void AimBall(int ball);
+    void CountPaddleCollision();
+    void LoseBall(int ball);
+    void LevelComplete();
+    void EndGame();
+    void OfferHighScore();
+    void ContinueDemo();
+    void ApplyBonus(int kind);
+    void EndDoublePoints();
+    void SetBallSpeeds(std::int16_t speed);
+    void BuildLevel();
+    void SetUpBalls(bool multiple);
 
     Timers& timers_;
     Canvas& canvas_;
@@ -69,6 +168,7 @@ class Game {
     Clock& clock_;
     Pictures& pictures_;
     bool activatedOnce_ = false;
+    std::int64_t scoreShown_ = 0; // the score the score line shows
 };
 
 // The default text of a stored setting, for every key read at start-up.

@@ -23,6 +23,8 @@ inline constexpr int kHighScoreMax = 49;  // upper index of the high score table
 // The outer size of the playing field that edge tests compare against, in px.
 inline constexpr double kFieldWidth = 895.0;
 inline constexpr double kFieldHeight = 489.0 + 1.0 / 3.0;
+// The main window's outer width, px.
+inline constexpr double kWindowWidth = 905.0;
 // The drawable inner area of the field, and the size of the field's off-screen image.
 inline constexpr int kFieldInnerWidth = 891;
 inline constexpr int kFieldInnerHeight = 485;
@@ -135,7 +137,8 @@ struct GameState {
     std::array<std::int16_t, kBonusSlotMax + 1> BonusY{};
     std::array<bool, kBonusSlotMax + 1> BonusFalling{};
     std::array<std::int16_t, kBonusSlotMax + 1> BonusKind{}; // 1 to 17
-    std::int16_t BonusFrame = 0; // colour frame counter, 1 to 5 once used; never reset
+    std::int16_t BonusFrame = 0;       // colour frame counter, 1 to 5 once used; never reset
+    std::int16_t CurrentChipFrame = 1; // frame of the latest chip drawn; 1 after every set-up
 
     // Brick field.
     std::int16_t BrickCount = 0;

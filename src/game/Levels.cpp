@@ -49,13 +49,17 @@ void HideBricks(GameState& state) {
         cell.Visible = false;
 }
 
-std::string GenerateRandomLevel(Random& random) {
-    std::string layout;
-    layout.reserve(kBrickCells);
+void GenerateRandomLevel(Random& random, std::string& layout) {
+    layout.clear();
     for (int j = 0; j < kBrickCells; ++j) {
         const int v = static_cast<int>(Int(5.0 * random.Next()));
         layout.push_back(v >= 1 && v <= 3 ? static_cast<char>('0' + v) : '0');
     }
+}
+
+std::string GenerateRandomLevel(Random& random) {
+    std::string layout;
+    GenerateRandomLevel(random, layout);
     return layout;
 }
 
@@ -65,13 +69,18 @@ std::string_view DesignedLayout(int level) {
     return kDesignedLevelTable[static_cast<std::size_t>(level - 1)].Layout;
 }
 
-std::string LevelTitle(int level) {
-    std::string title(kProductName);
+void AppendLevelTitle(TextBuffer& title, int level) {
+    title << kProductName;
     if (level >= 1 && level <= kDesignedLevels)
-        title += kDesignedLevelTable[static_cast<std::size_t>(level - 1)].TitleSuffix;
+        title << kDesignedLevelTable[static_cast<std::size_t>(level - 1)].TitleSuffix;
     else
-        title += ": " + std::to_string(level);
-    return title;
+        title << ": " << static_cast<std::int64_t>(level);
+}
+
+std::string LevelTitle(int level) {
+    TextBuffer title;
+    AppendLevelTitle(title, level);
+    return std::string(title.View());
 }
 
 void ParseLevel(GameState& state) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Numbers.h"
 #include "game/Ports.h"
 
 #include <string>
@@ -34,12 +35,15 @@ void HideBricks(GameState& state);
 
 // 110 digits, no blanks: each cell empty with odds 2/5, else Pink, Red or Maroon.
 std::string GenerateRandomLevel(Random& random);
+// The same into an existing text, reusing its storage.
+void GenerateRandomLevel(Random& random, std::string& layout);
 
 // The layout of a designed level (1 to 70); empty for any other number.
 std::string_view DesignedLayout(int level);
 
 // The window title while the level is played: "Quorvel: Level One", "Quorvel: 71".
 std::string LevelTitle(int level);
+void AppendLevelTitle(TextBuffer& title, int level);
 
 // Builds the grid from LevelLayout, consuming it: BrickHitsLeft, cell looks, BricksRemaining.
 void ParseLevel(GameState& state);

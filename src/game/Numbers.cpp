@@ -1,5 +1,6 @@
 #include "game/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,23 +44,57 @@ bool OneInN(double n, double r) {
     return Int(n * r + 1.0) == 1.0;
 }
 
-std::string FormatGrouped(std::int64_t value) {
-    const bool negative = value < 0;
-    // Work in unsigned so that the most negative value has a magnitude too.
-    std::uint64_t magnitude =
-        negative ? ~static_cast<std::uint64_t>(value) + 1u : static_cast<std::uint64_t>(value);
-    std::string digits;
+TextBuffer& TextBuffer::operator<<(std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCapacity - size_);
+    std::copy_n(text.data(), n, data_.data() + size_);
+    size_ += n;
+    return *this;
+}
+
+namespace {
+
+// Writes the digits of a magnitude backwards into the end of `digits`; returns the start.
+char* WriteDigits(std::uint64_t magnitude, char* end, bool grouped) {
     int count = 0;
     do {
-        if (count > 0 && count % 3 == 0)
-            digits.insert(digits.begin(), ',');
-        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+        if (grouped && count > 0 && count % 3 == 0)
+            *--end = ',';
+        *--end = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
         ++count;
     } while (magnitude != 0);
+    return end;
+}
+
+void AppendNumber(TextBuffer& out, std::int64_t value, bool grouped) {
+    // Work in unsigned so that the most negative value has a magnitude too.
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value) + 1u : static_cast<std::uint64_t>(value);
+    std::array<char, 32> digits{};
+    char* end = digits.data() + digits.size();
+    char* start = WriteDigits(magnitude, end, grouped);
     if (negative)
-        digits.insert(digits.begin(), '-');
-    return digits;
+        *--start = '-';
+    out << std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+} // namespace
+
+TextBuffer& TextBuffer::operator<<(std::int64_t value) {
+    AppendNumber(*this, value, false);
+    return *this;
+}
+
+TextBuffer& TextBuffer::AppendGrouped(std::int64_t value) {
+    AppendNumber(*this, value, true);
+    return *this;
+}
+
+std::string FormatGrouped(std::int64_t value) {
+    TextBuffer text;
+    text.AppendGrouped(value);
+    return std::string(text.View());
 }
 
 } // namespace quorvel

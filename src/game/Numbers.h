@@ -2,8 +2,10 @@
 // Int(x) as floor, odds of one in N, and the grouped score format.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -25,6 +27,22 @@ double Int(double x);
 
 // True for a draw r in [0, 1) that wins odds of one in n: Int(n * r + 1) = 1.
 bool OneInN(double n, double r);
+
+// A short text built without touching the heap, for the label texts the ticks rewrite.
+// Text beyond its capacity is cut off.
+class TextBuffer {
+  public:
+    static constexpr std::size_t kCapacity = 160;
+    TextBuffer& operator<<(std::string_view text);
+    TextBuffer& operator<<(std::int64_t value); // decimal, no blanks
+    TextBuffer& AppendGrouped(std::int64_t value);
+    std::string_view View() const { return {data_.data(), size_}; }
+    void Clear() { size_ = 0; }
+
+  private:
+    std::array<char, kCapacity> data_{};
+    std::size_t size_ = 0;
+};
 
 // "###,###,###,##0": digits grouped by threes with commas, a minus sign kept.
 std::string FormatGrouped(std::int64_t value);

@@ -110,6 +110,8 @@ enum class InfoAnswer : std::uint8_t {
     OkDoNotShowAgain
 };
 
+enum class ContinueAnswer : std::uint8_t { Yes, No, Closed };
+
 struct PictureLoad {
     enum class Outcome : std::uint8_t { Loaded, NotFound, Unreadable } Result = Outcome::Loaded;
     std::string Error; // why an existing file could not be read
@@ -124,6 +126,10 @@ class Dialogs {
                                       MessageButtons buttons) = 0;
     // One of the information dialogs that the player can silence.
     virtual InfoAnswer ShowInfo(InfoKind kind) = 0;
+    // "Game Over", closed with OK.
+    virtual void ShowGameOver() = 0;
+    // After level 70: go on with generated levels?
+    virtual ContinueAnswer AskContinue() = 0;
 };
 
 // Loads pictures for the playing field.

@@ -41,9 +41,11 @@ struct MenuItem {
     bool Visible = true;
 };
 
+// A label on the field that is centred on a vertical line, whatever its text's width.
 struct TextLabel {
     std::string Text;
     bool Visible = false;
+    double CentreX = 0.0; // px in the field
 };
 
 // The large label over the field that names caught chips and prompts for the next step.

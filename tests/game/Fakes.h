@@ -59,6 +59,18 @@ struct ScriptedDialogs final : Dialogs {
         Infos.push_back(kind);
         return InfoReply;
     }
+    int GameOvers = 0;
+    std::vector<ContinueAnswer> ContinueReplies; // Yes when empty
+    int ContinueQuestions = 0;
+    void ShowGameOver() override { ++GameOvers; }
+    ContinueAnswer AskContinue() override {
+        ++ContinueQuestions;
+        if (ContinueReplies.empty())
+            return ContinueAnswer::Yes;
+        const ContinueAnswer a = ContinueReplies.front();
+        ContinueReplies.erase(ContinueReplies.begin());
+        return a;
+    }
 };
 
 // Draws from a fixed list, cycling; deterministic without any clock.
@@ -112,6 +124,18 @@ struct GameFixture {
     FakePictures Pictures;
     Game G{GamePorts{Timers, Canvas, Sound, Dialogs, Store, Random, Clock, Pictures},
            "/opt/quorvel"};
+
+    GameFixture() {
+        Timers.SetHandler([this](TimerId id) { G.OnTimer(id); });
+    }
+    // Sounds played since the last call, by file name.
+    std::vector<std::string> TakeSounds() {
+        std::vector<std::string> names;
+        for (const std::string& path : Sound.Played)
+            names.push_back(path.substr(path.rfind('/') + 1));
+        Sound.Played.clear();
+        return names;
+    }
 };
 
 } // namespace quorvel::test

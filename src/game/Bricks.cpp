@@ -1,0 +1,185 @@
+// Brick collisions, brick hits and level completion, the paddle-hit counter, and the
+// moves of the whole brick field.
+#include "game/Game.h"
+#include "game/Levels.h"
+#include "game/Numbers.h"
+
+namespace quorvel {
+
+namespace {
+
+double Nearest(double v) {
+    return RoundHalfEven(v);
+}
+
+} // namespace
+
+bool Game::DoublePoints() const {
+    return State.PaddleReversed || State.NarrowPaddle || State.FastMode;
+}
+
+void Game::AddPoints(std::int64_t points) {
+    if (DoublePoints())
+        points *= 2;
+    State.Score = Clamp32(static_cast<std::int64_t>(State.Score) + points);
+}
+
+bool Game::CheckForBrickCollision(int j, int i) {
+    GameState& s = State;
+    const BrickCell& cell = s.Brick[j];
+    if (!cell.Visible)
+        return false;
+
+    const double size = s.BallSize[i];
+    const double ballX = s.BallX[i];
+    const double ballY = s.BallY[i];
+    const double bb = ballY + size;
+    const double br = ballX + size;
+    const double cx = Nearest(size / 2.0 + ballX);
+    const double cy = Nearest(size / 2.0 + ballY);
+    const double g = 2.0 * Nearest(size / 2.0) / 3.0;
+    const double l = Nearest(cell.Left);
+    const double t = Nearest(cell.Top);
+    const double r = Nearest(kBrickWidth + cell.Left);
+    const double b = Nearest(kBrickHeight + cell.Top);
+    const double vy = s.BallSpeedY[i] < 0 ? -static_cast<double>(s.BallSpeedY[i]) : s.BallSpeedY[i];
+    const double vx = s.BallSpeedX[i];
+    const bool up = s.BallGoingUp[i];
+    const bool left = s.BallGoingLeft[i];
+
+    // The ball's new position comes from the cell as it stands after the hit; in demo mode the
+    // hit may have started the next level, and a ball slot that no longer exists is left alone.
+    const auto slotExists = [&] { return i <= s.BallCount; };
+
+    bool hit = true;
+    if (!up && t <= bb && bb < t + vy + 15 && l <= cx && cx <= r) {
+        s.BallGoingUp[i] = true;
+        HitaBrick(j, false);
+        if (slotExists())
+            s.BallY[i] = Round16(s.Brick[j].Top - s.BallSize[i] - 15);
+    } else if (up && b - vy - 15 < ballY && ballY <= b && l <= cx && cx <= r) {
+        s.BallGoingUp[i] = false;
+        HitaBrick(j, false);
+        if (slotExists())
+            s.BallY[i] = Round16(kBrickHeight + s.Brick[j].Top + 1);
+    } else if (!left && l <= br && br < l + vx + 15 && t <= cy && cy <= b) {
+        s.BallGoingLeft[i] = true;
+        HitaBrick(j, false);
+        if (slotExists())
+            s.BallX[i] = Round16(s.Brick[j].Left - s.BallSize[i] - 1.0);
+    } else if (left && r - vx - 5 < ballX && ballX <= r && t <= cy && cy <= b) {
+        s.BallGoingLeft[i] = false;
+        HitaBrick(j, false);
+        if (slotExists())
+            s.BallX[i] = Round16(kBrickWidth + s.Brick[j].Left + 1.0);
+    } else {
+        // Corners: the centre lies diagonally outside one corner, within g on both axes. Each
+        // component of the motion that points toward the brick turns away from it, so the ball
+        // always leaves away from the corner.
+        const bool rightOf = r < cx && cx < r + g;
+        const bool leftOf = l - g < cx && cx < l;
+        const bool below = b < cy && cy < b + g;
+        const bool above = t - g < cy && cy < t;
+        if ((rightOf || leftOf) && (below || above)) {
+            s.BallGoingUp[i] = above;
+            s.BallGoingLeft[i] = leftOf;
+            HitaBrick(j, false);
+        } else {
+            hit = false;
+        }
+    }
+    RewriteScoreLabel();
+    return hit;
+}
+
+void Game::HitaBrick(int j, bool laserShot) {
+    GameState& s = State;
+    std::int16_t& hits = s.BrickHitsLeft[j];
+    if (s.SuperBallOn && !laserShot) {
+        // A super ball destroys the brick at once and is paid for the hits it saves.
+        if (hits == 3)
+            AddPoints(2 * s.BrickPoints);
+        else if (hits == 2)
+            AddPoints(s.BrickPoints);
+        hits = 0;
+    } else {
+        hits = Clamp16(hits - 1);
+    }
+
+    BrickCell& cell = s.Brick[j];
+    if (hits == 2 || hits == 1) {
+        cell.Picture = PictureForHits(hits);
+        cell.FillColour = FillColourForHits(hits);
+        PlaySound("HitaBrick32.wav");
+    } else if (hits == 0) {
+        cell.Visible = false;
+        --s.BricksRemaining;
+        PlaySound("HitaBrick1.wav");
+    }
+
+    AddPoints(laserShot ? s.LaserPoints : s.BrickPoints);
+
+    if (s.BricksRemaining != 0) {
+        ReleaseBonusChip(j);
+        return;
+    }
+    LevelComplete();
+}
+
+void Game::LevelComplete() {
+    GameState& s = State;
+    canvas_.Clear();
+    View.BonusName.Visible = false;
+    timers_.Stop(TimerId::SuperBallTimer);
+    s.SuperBallOn = false;
+    EnableTimers(false);
+    PlaySound("LevelComplete.wav");
+
+    BonusNameLabel& label = View.BonusName;
+    label.Top -= 150.0;
+    label.InFront = true;
+    TextBuffer caption;
+    caption << "Level " << static_cast<std::int64_t>(s.CurrentLevel) << " Complete!\n\n"
+            << "Click 'Next Level' or press 'Enter' to continue.";
+    label.Caption.assign(caption.View());
+    label.CentreX = kFieldWidth / 2.0;
+    label.Visible = true;
+
+    SetPlayCaption(kCaptionNextLevel);
+    s.CurrentLevel = Clamp16(s.CurrentLevel + 1);
+    if (s.DemoModeOn) {
+        if (s.CurrentLevel == 70)
+            s.CurrentLevel = 1;
+        ContinueDemo();
+    }
+}
+
+void Game::UpdatePaddleHits() {
+    GameState& s = State;
+    const long left = static_cast<long>(s.PaddleHitsBeforeDrop) - s.PaddleHits;
+    if (left > 0) {
+        SetLabel(Status::PaddleHits, "Collisions Remaining: ", left);
+    } else {
+        SetLabel(Status::PaddleHits, "Collisions Remaining: 0", LabelLook::Alert);
+        s.PaddleHits = Clamp16(s.PaddleHitsBeforeDrop + 1);
+    }
+}
+
+void Game::ResetPaddleHits() {
+    State.PaddleHits = 0;
+    SetLabel(Status::PaddleHits, "Collisions Remaining: ", State.PaddleHitsBeforeDrop);
+}
+
+void Game::DropBricks() {
+    for (BrickCell& cell : State.Brick)
+        if (cell.Visible)
+            cell.Top += kBrickHeight / 2.0;
+}
+
+void Game::RaiseBricks() {
+    for (BrickCell& cell : State.Brick)
+        if (cell.Visible)
+            cell.Top -= kBrickHeight / 2.0;
+}
+
+} // namespace quorvel

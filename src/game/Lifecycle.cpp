@@ -1,0 +1,294 @@
+// The phases of a game: the Play command, level and life set-up, the reset, game over.
+#include "game/Game.h"
+#include "game/Levels.h"
+#include "game/Numbers.h"
+#include "game/Settings.h"
+
+namespace quorvel {
+
+void Game::PlaySound(std::string_view file) {
+    if (!State.PlaySounds)
+        return;
+    // Built in a fixed buffer: the ticks play sounds and must not allocate for it.
+    std::array<char, 1024> path{};
+    const std::size_t folder = std::min(State.AppPath.size(), path.size() - 64);
+    State.AppPath.copy(path.data(), folder);
+    file.copy(path.data() + folder, std::min(file.size(), std::size_t{63}));
+    sound_.PlaySoundEffect(path.data());
+}
+
+void Game::SetPlayCaption(std::string_view caption) {
+    View.PlayCaption.assign(caption);
+    View.MenuPlay.Caption.assign(caption);
+}
+
+Phase Game::CurrentPhase() const {
+    if (GameOverShowing)
+        return Phase::GameOver;
+    if (PlayCaptionIs(kCaptionPause))
+        return Phase::Playing;
+    if (PlayCaptionIs(kCaptionResume))
+        return Phase::Paused;
+    if (PlayCaptionIs(kCaptionNextLevel))
+        return Phase::LevelComplete;
+    if (PlayCaptionIs(kCaptionNextLife))
+        return Phase::BallLost;
+    return Phase::Idle;
+}
+
+void Game::PlayTheGame() {
+    GameState& s = State;
+    // The caption decides what this command does; the steps before the dispatch leave it be.
+    const Phase phase = CurrentPhase();
+    if (phase == Phase::Idle) {
+        ShowInfoDialog(InfoKind::FirstPlay, "Show Play Info");
+        timers_.Wait(200);
+        s.MouseButtonDown = 0;
+    }
+    s.AimKeyPressed = 0;
+    s.PaddleKeyHeld = 0;
+    if (!View.MenuDemoMode.Checked)
+        View.MenuDemoMode.Enabled = false;
+    s.GameInProgress = true;
+    ++View.FocusRequests;
+    View.ResetCaption.assign(kCaptionReset);
+    if (s.PaddleReversed)
+        ReversePaddles();
+    View.GuideLineVisible = s.MouseControl && s.ShowMouseGuide;
+    s.DemoFiredBricks.clear();
+    View.BonusName.Caption.clear();
+    View.Paddle.Visible = true;
+
+    switch (phase) {
+    case Phase::Playing:
+        SetPlayCaption(kCaptionResume);
+        EnableTimers(false);
+        timers_.Stop(TimerId::SuperBallTimer);
+        s.SuperBallOn = false;
+        View.FieldPointer = Pointer::Arrow;
+        break;
+    case Phase::Paused:
+        SetPlayCaption(kCaptionPause);
+        EnableTimers(true);
+        break;
+    case Phase::Idle:
+        InitializeGame(GameType::NewGame, false);
+        SetPlayCaption(kCaptionPause);
+        timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
+        View.Presents.Visible = View.GameTitle.Visible = View.AimingTools.Visible = false;
+        s.SuperBallOn = false;
+        timers_.Stop(TimerId::SuperBallTimer);
+        ResetPaddleHits();
+        ++View.FullRedraws;
+        canvas_.Present();
+        timers_.Start(TimerId::PaddleTimer);
+        timers_.Wait(1000);
+        EnableTimers(true);
+        break;
+    case Phase::LevelComplete:
+        if (!InitializeGame(GameType::NextLevel, false))
+            return;
+        SetPlayCaption(kCaptionPause);
+        timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
+        EnableTimers(true);
+        timers_.Stop(TimerId::SuperBallTimer);
+        s.SuperBallOn = false;
+        ResetPaddleHits();
+        break;
+    case Phase::BallLost:
+        InitializeGame(GameType::NextLife, false);
+        SetPlayCaption(kCaptionPause);
+        timers_.Stop(TimerId::SuperBallTimer);
+        s.SuperBallOn = false;
+        timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
+        EnableTimers(true);
+        s.LivesRemaining = Clamp16(s.LivesRemaining - 1);
+        ShowLivesLabel();
+        ResetPaddleHits();
+        break;
+    case Phase::GameOver:
+        break;
+    }
+}
+
+void Game::PlaceBonusLabel() {
+    View.BonusName.Top = kGuideLineY + 5.0;
+}
+
+bool Game::InitializeGame(GameType gameType, bool multiple) {
+    GameState& s = State;
+    s.CurrentChipFrame = 1;
+    if (!multiple) {
+        canvas_.Clear();
+        if (gameType == GameType::NewGame) {
+            s.Score = 0;
+            SetLabel(Status::Level, "Level: ", s.InitialLevel);
+            s.CurrentLevel = s.InitialLevel;
+            s.LivesRemaining = Clamp16(s.InitialBalls - 1);
+            ShowLivesLabel();
+            s.LasersRemaining = s.InitialLasers;
+            SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
+        }
+        SetLabel(Status::ScoringMode, "Scoring: Normal");
+        if (gameType != GameType::NewGame)
+            View.BonusName.Visible = false;
+        s.PaddleWrapOn = false;
+        SetLabel(Status::PaddleWrap, "Wrap: Off");
+        s.NextLaserSlot = 0;
+        s.LaserSlots = kLaserSlotMax;
+        s.LaserActive.fill(false);
+        s.LaserX.fill(0);
+        s.LaserY.fill(0);
+        s.NextBonusSlot = 0;
+        s.BonusSlots = kBonusSlotMax;
+        s.BonusFalling.fill(false);
+        s.BonusX.fill(0);
+        s.BonusY.fill(0);
+        s.BonusKind.fill(0);
+        View.Paddle.Width = s.NormalPaddleWidth;
+        s.NarrowPaddle = false;
+        s.BallCount = 0;
+    }
+    SetUpBalls(multiple);
+    if (gameType == GameType::NextLife)
+        return true;
+
+    if (s.CurrentLevel == 71) {
+        const ContinueAnswer answer = dialogs_.AskContinue();
+        s.StopAfterPrelevels = answer == ContinueAnswer::No;
+        if (s.StopAfterPrelevels) {
+            PlaySound("LevelComplete.wav");
+            GameOverShowing = true;
+            dialogs_.ShowGameOver();
+            OfferHighScore();
+            s.GameInProgress = false;
+            ResetGame();
+            return false;
+        }
+    }
+    BuildLevel();
+    return true;
+}
+
+void Game::SetUpBalls(bool multiple) {
+    GameState& s = State;
+    std::int16_t startX = s.BallX[0];
+    std::int16_t startY = s.BallY[0];
+    if (multiple) {
+        s.BallCount = kMaxBallIndex;
+        for (int i = 0; i <= kMaxBallIndex; ++i) {
+            if (s.BallInPlay[i]) {
+                startX = s.BallX[i];
+                startY = s.BallY[i];
+                break;
+            }
+        }
+    }
+    PlaceBonusLabel();
+
+    s.BallX.fill(0);
+    s.BallY.fill(0);
+    s.BallSize.fill(0);
+    s.BallSpeedX.fill(0);
+    s.BallSpeedY.fill(0);
+    s.BallGoingLeft.fill(false);
+    s.BallGoingUp.fill(false);
+    s.BallInPlay.fill(false);
+    for (int j = 0; j <= s.BallCount; ++j) {
+        s.BallSize[j] = kBallSpriteSize;
+        if (multiple) {
+            s.BallX[j] = startX;
+            s.BallY[j] = startY;
+        } else {
+            s.BallY[j] = Round16(View.Paddle.Top - s.BallSize[0] - 1.0);
+            s.BallX[j] = Round16(View.Paddle.Left + View.Paddle.Width / 2.0);
+        }
+        if (s.BallCount == 0) {
+            s.BallSpeedX[j] = s.BallSpeedY[j] = s.BallSpeed;
+        } else if (s.BallCount <= 3) {
+            s.BallSpeedX[j] = s.BallSpeedY[j] = Clamp16(s.BallSpeed + j);
+        } else {
+            s.BallSpeedX[j] = Round16(12.0 * random_.Next() + 1.0 + j);
+            s.BallSpeedY[j] = Round16(12.0 * random_.Next() + 1.0 + j);
+        }
+        s.BallGoingLeft[j] = Int(2.0 * random_.Next() + 1.0) == 1.0;
+        s.BallGoingUp[j] = true;
+        s.BallInPlay[j] = true;
+    }
+    s.BallsInPlay = s.BallCount;
+    s.FastMode = false;
+}
+
+void Game::BuildLevel() {
+    GameState& s = State;
+    s.BrickCount = kBrickCells;
+    s.BrickHitsLeft.fill(0);
+    AlignBricks(s);
+    if (const std::string_view layout = DesignedLayout(s.CurrentLevel); !layout.empty())
+        s.LevelLayout.assign(layout);
+    else
+        GenerateRandomLevel(random_, s.LevelLayout);
+    TextBuffer title;
+    AppendLevelTitle(title, s.CurrentLevel);
+    View.WindowTitle.assign(title.View());
+    SetLabel(Status::Level, "Level: ", s.CurrentLevel);
+    ParseLevel(s);
+}
+
+void Game::EndGame() {
+    PlaySound("LevelComplete.wav");
+    GameOverShowing = true;
+    dialogs_.ShowGameOver();
+    OfferHighScore();
+    State.GameInProgress = false;
+    ResetGame();
+}
+
+void Game::OfferHighScore() {
+    // The high score table is checked here, between the game over dialog and the reset.
+}
+
+void Game::ResetGame() {
+    GameState& s = State;
+    GameOverShowing = false;
+    View.MenuDemoMode.Checked = false;
+    s.DemoModeOn = false;
+    timers_.Stop(TimerId::DemoModeTimer);
+    s.StopAfterPrelevels = false;
+    timers_.Stop(TimerId::CheatTimer);
+    s.InvulnerableMode = View.MenuCheatMode.Checked;
+    SetLabel(Status::FieldMode, "Invulnerability: Off");
+    EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
+    ShowGameModeLabel();
+    View.PlayEnabled = View.ResetEnabled = true;
+    View.MenuPlay.Enabled = View.MenuReset.Enabled = true;
+    SetPlayCaption(kCaptionPlay);
+    View.ResetCaption.assign(kCaptionExit);
+    View.MenuDemoMode.Enabled = true;
+    EnableTimers(false);
+    timers_.Stop(TimerId::PaddleTimer);
+    timers_.Stop(TimerId::BonusNameTimer);
+    s.AimKeyPressed = 0;
+    s.PaddleKeyHeld = 0;
+    View.BonusName.Visible = false;
+    SetLabel(Status::ScoringMode, "Scoring: Normal");
+    ResetPaddleHits();
+    s.LasersRemaining = s.InitialLasers;
+    s.LivesRemaining = s.InitialBalls;
+    SetLabel(Status::BallNumber, "Lives Remaining: ", s.LivesRemaining);
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
+    s.GameInProgress = false;
+    ++View.FocusRequests;
+    View.GuideLineVisible = false;
+    HideBricks(s);
+    canvas_.Clear();
+    AlignBricks(s);
+    ShowOpeningTextWithHint();
+    if (s.PaddleReversed)
+        ReversePaddles();
+    s.PaddleWrapOn = false;
+    SetLabel(Status::PaddleWrap, "Wrap: Off");
+    View.FieldPointer = Pointer::Arrow;
+}
+
+} // namespace quorvel

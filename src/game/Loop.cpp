@@ -1,0 +1,142 @@
+// The game tick, the timer dispatch, and demo mode's turn in the tick.
+#include "game/Game.h"
+#include "game/Numbers.h"
+
+namespace quorvel {
+
+void Game::EnableTimers(bool enable) {
+    for (TimerId id : {TimerId::GameTimer, TimerId::BonusChipTimer, TimerId::BonusNameTimer,
+                       TimerId::SpeedTimer}) {
+        if (enable)
+            timers_.Start(id);
+        else
+            timers_.Stop(id);
+    }
+}
+
+void Game::OnTimer(TimerId id) {
+    switch (id) {
+    case TimerId::GameTimer:
+        GameTimerTick();
+        break;
+    case TimerId::PaddleTimer:
+        PaddleTimerTick();
+        break;
+    case TimerId::BonusChipTimer:
+        BonusChipTimerTick();
+        break;
+    case TimerId::BonusNameTimer:
+        // Not stopped by its own tick: while enabled it hides whatever the label shows.
+        View.BonusName.Visible = false;
+        break;
+    case TimerId::SpeedTimer:
+        SpeedTimerTick();
+        break;
+    case TimerId::SuperBallTimer:
+        SuperBallTimerTick();
+        break;
+    case TimerId::DarknessTimer:
+        DarknessTimerTick();
+        break;
+    case TimerId::CheatTimer:
+        CheatTimerTick();
+        break;
+    case TimerId::DemoModeTimer:
+        State.DemoFiredBricks.clear();
+        break;
+    case TimerId::Count:
+        break;
+    }
+}
+
+void Game::GameTimerTick() {
+    GameState& s = State;
+    if (!PlayCaptionIs(kCaptionResume) && s.MouseControl)
+        DrivePaddleWithMouse();
+
+    // The bound is read once; a ball set re-created during the tick has fewer slots, and
+    // the steps for slots that no longer exist are skipped.
+    const int ballCount = s.BallCount;
+    for (int i = 0; i <= ballCount; ++i) {
+        if (i > s.BallCount)
+            break;
+        canvas_.Erase(s.BallX[i], s.BallY[i], s.BallSize[i], s.BallSize[i]);
+        if (s.BallInPlay[i]) {
+            MoveBall(i);
+            bool c = CheckForVerticalSideCollision(i);
+            if (!c)
+                c = CheckForHorizontalSideCollision(i);
+            for (int b = 0; b < kBrickCells && !c && i <= s.BallCount; ++b)
+                c = CheckForBrickCollision(b, i);
+            if (!c && i <= s.BallCount)
+                CheckForPaddleCollision(i);
+        }
+        if (i > s.BallCount)
+            break;
+        canvas_.And(SpriteId::BallMask, s.BallX[i], s.BallY[i], s.BallSize[i], s.BallSize[i]);
+        if (s.SuperBallOn)
+            canvas_.Or(SpriteId::RedBall, s.BallX[i], s.BallY[i], s.BallSize[i], s.BallSize[i]);
+    }
+
+    if (s.PaddleKeyHeld == s.FireLaserKey || (s.MouseButtonDown == 1 && s.MouseControl)) {
+        if (timers_.IsRunning(TimerId::GameTimer) && s.LasersRemaining > 0)
+            FireLaser();
+        else
+            PlaySound("EmptyLaser.wav");
+        s.PaddleKeyHeld = 0;
+        s.MouseButtonDown = 0;
+    }
+
+    for (int i = 0; i <= s.LaserSlots && i <= kLaserSlotMax; ++i) {
+        if (!s.LaserActive[i])
+            continue;
+        canvas_.Erase(s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
+        s.LaserY[i] = Clamp16(s.LaserY[i] - 6);
+        canvas_.And(SpriteId::LaserMask, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
+        canvas_.Or(SpriteId::Laser, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
+        bool c = false;
+        for (int b = 0; b < kBrickCells && !c; ++b)
+            if (s.Brick[b].Visible)
+                c = CheckForLaserCollision(b, i);
+    }
+
+    DemoMode();
+    canvas_.Present();
+}
+
+void Game::DemoMode() {
+    GameState& s = State;
+    if (!s.DemoModeOn)
+        return;
+    PaddleView& paddle = View.Paddle;
+    paddle.Left = s.BallX[0] - paddle.Width / 2.0;
+    if (s.LasersRemaining <= 0)
+        return;
+    const double centre = paddle.Left + paddle.Width / 2.0;
+    for (int j = 0; j < kBrickCells; ++j) {
+        const BrickCell& cell = s.Brick[j];
+        if (!cell.Visible || !(cell.Left < centre && centre < cell.Left + kBrickWidth))
+            continue;
+        TextBuffer number;
+        number << static_cast<std::int64_t>(j);
+        // A plain substring search, so "1" counts as found in ", 12".
+        if (s.DemoFiredBricks.find(number.View()) != std::string::npos)
+            continue;
+        s.DemoFiredBricks.append(", ").append(number.View());
+        if (s.LasersRemaining > 0) {
+            if (s.NextLaserSlot > s.LaserSlots)
+                return; // every shot slot of this level or life is used
+            FireLaser();
+        }
+    }
+}
+
+void Game::ContinueDemo() {
+    State.LasersRemaining = 200;
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining);
+    ++View.FullRedraws;
+    timers_.Wait(2000);
+    PlayTheGame();
+}
+
+} // namespace quorvel

@@ -1,0 +1,260 @@
+#include "ui/FieldWidget.h"
+
+#include "game/Numbers.h"
+#include "ui/Fonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, QColor colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+int Nearest(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+int MouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
+    : QFrame(parent), canvas_(canvas),
+      image_(reinterpret_cast<uchar*>(canvas.Field().Data()), canvas.Field().Width(),
+             canvas.Field().Height(), canvas.Field().Width() * 4, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("picGameField"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFixedSize(static_cast<int>(kFieldWidth), static_cast<int>(kFieldHeight));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // Everything is painted from the image; no background fill underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    presents_ =
+        MakeLabel(this, "lblPresents", GameFont(FontFace::MsSansSerif, 24, true, true), Qt::black);
+    gameTitle_ = MakeLabel(this, "lblGameTitle", GameFont(FontFace::Trebuchet, 48, true),
+                           QColor(0xFF, 0, 0));
+    aimingTools_ =
+        MakeLabel(this, "lblAimingTools", GameFont(FontFace::MsSansSerif, 24, true), Qt::white);
+    bonusName_ = MakeLabel(this, "lblBonusName", GameFont(FontFace::MsSansSerif, 24, true),
+                           QColor(0xE0, 0xE0, 0xE0));
+    bonusName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bonusName_->setMouseTracking(true);
+    bonusName_->installEventFilter(this);
+
+    black_ = new QWidget(this);
+    black_->setObjectName(QStringLiteral("picBlack"));
+    black_->setAutoFillBackground(true);
+    QPalette palette = black_->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    black_->setPalette(palette);
+    // The cover spans the window's width from its left edge, 2 px left of the field's; the
+    // field clips it to its own area.
+    black_->setGeometry(-kBorder, 0, static_cast<int>(kWindowWidth), height());
+    auto* blackLabel = MakeLabel(black_, "lblBlack", GameFont(FontFace::MsSansSerif, 24, true),
+                                 QColor(0xE0, 0xE0, 0xE0));
+    blackLabel->setText(QStringLiteral("One Second of Darkness"));
+    blackLabel->adjustSize();
+    blackLabel->move(black_->width() / 2 - blackLabel->width() / 2,
+                     height() / 2 - blackLabel->height() / 2);
+    blackLabel->show();
+    black_->hide();
+}
+
+void FieldWidget::SetBrickPicture(BrickPicture kind, QImage picture) {
+    brickPictures_[static_cast<std::size_t>(kind)] = std::move(picture);
+    update();
+}
+
+QRect FieldWidget::CellRect(const BrickCell& cell) const {
+    return QRect(cell.Left, Nearest(cell.Top), kBrickWidth, kBrickHeight);
+}
+
+QRect FieldWidget::PaddleRect(const PaddleView& paddle) const {
+    return QRect(Nearest(paddle.Left), Nearest(paddle.Top), paddle.Width, paddle.Height);
+}
+
+void FieldWidget::PlaceCentred(QLabel* label, const std::string& text, double centreX, double top) {
+    const QString caption = QString::fromStdString(text);
+    if (label->text() != caption) {
+        label->setText(caption);
+        label->adjustSize();
+    }
+    label->move(kBorder + Nearest(centreX - label->width() / 2.0), kBorder + Nearest(top));
+}
+
+void FieldWidget::Sync(const GameState& state, const ViewState& view) {
+    for (int j = 0; j < kBrickCells; ++j) {
+        const BrickCell& now = state.Brick[j];
+        BrickCell& shown = bricks_[static_cast<std::size_t>(j)];
+        if (now.Visible == shown.Visible && now.Top == shown.Top && now.Left == shown.Left &&
+            now.Picture == shown.Picture && now.FillColour == shown.FillColour)
+            continue;
+        if (shown.Visible)
+            update(ToWidget(CellRect(shown)));
+        if (now.Visible)
+            update(ToWidget(CellRect(now)));
+        shown = now;
+    }
+    const PaddleView& paddle = view.Paddle;
+    if (paddle.Visible != paddle_.Visible || paddle.Left != paddle_.Left ||
+        paddle.Top != paddle_.Top || paddle.Width != paddle_.Width) {
+        if (paddle_.Visible)
+            update(ToWidget(PaddleRect(paddle_)));
+        if (paddle.Visible)
+            update(ToWidget(PaddleRect(paddle)));
+        paddle_ = paddle;
+    }
+    if (view.GuideLineVisible != guideLine_) {
+        guideLine_ = view.GuideLineVisible;
+        update(ToWidget(QRect(0, static_cast<int>(kGuideLineY) - 1, width(), 3)));
+    }
+
+    const std::pair<QLabel*, const TextLabel*> opening[] = {{presents_, &view.Presents},
+                                                            {gameTitle_, &view.GameTitle},
+                                                            {aimingTools_, &view.AimingTools}};
+    const double openingTops[] = {80.0, 120.0, 273.0 + 1.0 / 3.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto [label, model] = opening[i];
+        PlaceCentred(label, model->Text, model->CentreX, openingTops[i]);
+        label->setVisible(model->Visible);
+    }
+
+    const BonusNameLabel& bonus = view.BonusName;
+    PlaceCentred(bonusName_, bonus.Caption, bonus.CentreX, bonus.Top);
+    if (bonus.InFront)
+        bonusName_->raise();
+    bonusName_->setVisible(bonus.Visible && !bonus.Caption.empty());
+
+    if (view.DarknessVisible != black_->isVisible()) {
+        black_->setVisible(view.DarknessVisible);
+        if (view.DarknessVisible)
+            black_->raise();
+    }
+    const Qt::CursorShape pointer =
+        view.FieldPointer == Pointer::ArrowBoth ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (cursor().shape() != pointer)
+        setCursor(pointer);
+}
+
+void FieldWidget::Present(const DirtyRects& dirty) {
+    for (const Rect& r : dirty)
+        update(ToWidget(QRect(r.X, r.Y, r.W, r.H)));
+}
+
+void FieldWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    painter.setClipRegion(event->region() & inner);
+    painter.translate(kBorder, kBorder);
+    const QRect exposed = event->rect().translated(-kBorder, -kBorder);
+
+    // The off-screen image, with white where the image does not reach.
+    painter.fillRect(exposed, Qt::white);
+    painter.drawImage(exposed.topLeft(), image_, exposed);
+
+    for (const BrickCell& cell : bricks_) {
+        if (!cell.Visible)
+            continue;
+        const QRect r = CellRect(cell);
+        if (!r.intersects(exposed))
+            continue;
+        painter.fillRect(r, QColor::fromRgb(cell.FillColour));
+        const QImage& picture = brickPictures_[static_cast<std::size_t>(cell.Picture)];
+        if (!picture.isNull())
+            painter.drawImage(r.topLeft(), picture);
+    }
+
+    if (paddle_.Visible) {
+        const QRect r = PaddleRect(paddle_);
+        if (r.intersects(exposed)) {
+            // A white box with a sunken border.
+            painter.fillRect(r, Qt::white);
+            painter.setPen(QColor(0x80, 0x80, 0x80));
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(QColor(0xD4, 0xD0, 0xC8));
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        }
+    }
+
+    if (guideLine_) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DashDotLine);
+        painter.setPen(pen);
+        const int y = static_cast<int>(kGuideLineY);
+        painter.drawLine(-24, y, 944, y);
+    }
+    painter.end();
+    QFrame::paintEvent(event); // the sunken border
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position() - QPointF(kBorder, kBorder);
+    emit MouseMoved(p.x(), p.y());
+}
+
+void FieldWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (const int code = MouseButtonCode(event->button()))
+        emit MousePressed(code);
+}
+
+void FieldWidget::keyPressEvent(QKeyEvent* event) {
+    emit KeyPressed(event->key(), event->modifiers());
+}
+
+void FieldWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        emit KeyReleased(event->key(), event->modifiers());
+}
+
+bool FieldWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bonusName_) {
+        // The large label passes the mouse on, so the paddle keeps following the pointer.
+        if (event->type() == QEvent::MouseMove) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            emit MouseMovedOverLabel(e->position().x() + bonusName_->x() - kBorder);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (const int code = MouseButtonCode(e->button()))
+                emit MousePressed(code);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace quorvel

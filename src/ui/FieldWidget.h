@@ -1,0 +1,70 @@
+// picGameField: the playing field. It paints the off-screen image the rules draw into, and
+// above it the display elements of the view state: bricks, paddle, guide line, the large
+// labels and the darkness cover. Only rectangles that changed are repainted.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/ViewState.h"
+#include "presentation/SurfaceCanvas.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+
+namespace quorvel {
+
+class FieldWidget final : public QFrame {
+    Q_OBJECT
+  public:
+    static constexpr int kBorder = 2;            // the sunken frame, px
+    static constexpr double kGuideLineY = 384.0; // the mouse area's top, px
+
+    explicit FieldWidget(SurfaceCanvas& canvas, QWidget* parent = nullptr);
+
+    // The brick pictures by kind; a null image leaves the cell in its fill colour.
+    void SetBrickPicture(BrickPicture kind, QImage picture);
+    // Brings the widgets and the painted elements in line with the game.
+    void Sync(const GameState& state, const ViewState& view);
+    // Repaints what the rules drew since the last present.
+    void Present(const DirtyRects& dirty);
+
+    QLabel* BonusLabel() const { return bonusName_; }
+
+  signals:
+    void MouseMoved(double x, double y); // field px
+    void MouseMovedOverLabel(double x);  // field px; the label leaves the mouse's y alone
+    void MousePressed(int button);       // 1 left, 2 right, 4 middle
+    void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void KeyReleased(int key, Qt::KeyboardModifiers modifiers);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QRect CellRect(const BrickCell& cell) const;
+    QRect PaddleRect(const PaddleView& paddle) const;
+    QRect ToWidget(const QRect& fieldRect) const { return fieldRect.translated(kBorder, kBorder); }
+    void PlaceCentred(QLabel* label, const std::string& text, double centreX, double top);
+
+    SurfaceCanvas& canvas_;
+    QImage image_; // shares the field surface's pixels
+    std::array<QImage, 4> brickPictures_;
+    std::array<BrickCell, kBrickCells> bricks_{};
+    PaddleView paddle_;
+    bool guideLine_ = false;
+    QLabel* presents_ = nullptr;
+    QLabel* gameTitle_ = nullptr;
+    QLabel* aimingTools_ = nullptr;
+    QLabel* bonusName_ = nullptr;
+    QWidget* black_ = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,34 @@
+#include "ui/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cmath>
+
+namespace quorvel {
+
+void InstallGameFonts() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                          QString::fromLatin1(file));
+    QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"),
+                               {QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont GameFont(FontFace face, double points, bool bold, bool italic) {
+    QFont font(face == FontFace::MsSansSerif ? QStringLiteral("MS Sans Serif")
+                                             : QStringLiteral("Trebuchet MS"));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace quorvel

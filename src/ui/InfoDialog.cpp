@@ -1,0 +1,162 @@
+#include "ui/InfoDialog.h"
+
+#include "ui/Fonts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quorvel {
+
+namespace {
+
+struct InfoLayout {
+    const char* ObjectName;
+    const char* LabelName;
+    QSize Client;
+    QRect Label;
+    QRect CheckBox;
+    QPoint OkButton;
+};
+
+InfoLayout LayoutOf(InfoKind kind) {
+    switch (kind) {
+    case InfoKind::FirstPlay:
+        return {"frmFirstPlay",   "lblPlayInfo",      {369, 297},
+                {8, 8, 353, 217}, {76, 232, 217, 25}, {148, 264}};
+    case InfoKind::Options:
+        return {"frmOptionsInfo", "lblOptionsinfo",   {312, 211},
+                {8, 8, 297, 129}, {48, 144, 217, 25}, {120, 176}};
+    case InfoKind::KeyMapping:
+        return {"frmKeyMappingInfo", "lblOptionsinfo",   {312, 165},
+                {8, 8, 297, 89},     {48, 102, 217, 25}, {120, 133}};
+    case InfoKind::Background:
+        return {"frmBackGroundInfo", "Label1",          {315, 164},
+                {9, 8, 297, 89},     {41, 93, 233, 25}, {121, 128}};
+    case InfoKind::NonDefaultSettings:
+        return {"frmDefaultSettingsInfo", "lblNonDefaultInfo", {324, 173},
+                {10, 8, 305, 97},         {46, 108, 233, 25},  {126, 140}};
+    case InfoKind::Scoring:
+        return {"frmScoringInfo", "lblScoringInfo",   {392, 337},
+                {8, 8, 377, 273}, {92, 272, 209, 25}, {146, 304}};
+    }
+    return {};
+}
+
+QString TextOf(InfoKind kind, int brickPoints, int bonusPoints, int laserPoints) {
+    switch (kind) {
+    case InfoKind::FirstPlay:
+        return QStringLiteral(
+            "You can move the paddle using the keyboard or the mouse. You can switch between "
+            "these two methods by opening the 'Key Mapping' dialog found under the 'Options' "
+            "menu.\n\nYou may also remap which keys drive the mouse or how sensitive your paddle "
+            "movement is. When using the mouse you must keep the mouse pointer within the "
+            "'mouse area'.\n\nYou can turn on or off mouse area guides from the 'Key Mapping' "
+            "dialog.");
+    case InfoKind::Options:
+        return QStringLiteral(
+            "The options dialog allows you to modify many aspects of game play. If you make "
+            "changes to the 'Game Settings' section, your scores will not be eligible for the "
+            "High Score web site. Clicking on the 'Default' command button will reset all "
+            "settings to their original value making your scores again eligible or submission.");
+    case InfoKind::KeyMapping:
+        return QStringLiteral(
+            "The Key Mapping dialog allows you to modify which keys control ball reflection, "
+            "paddle movement and firing lasers. The 'Default' command button will return these  "
+            "settings to their original values.");
+    case InfoKind::Background:
+        return QStringLiteral(
+            "The following dialog allows you to easily change the background image to one of "
+            "your choosing. It is recommended that you select an image which is about 950 x 650 "
+            "pixels.");
+    case InfoKind::NonDefaultSettings:
+        return QStringLiteral(
+            "The game is currently not using default settings. High scores attained using these "
+            "settings will not be eligible for the high score web site. To return the game to "
+            "it's default settings, open the 'Settings' dialog from the 'Options' menu.");
+    case InfoKind::Scoring:
+        return QStringLiteral("Have you ever wondered how the scoring in Quorvel works? Well "
+                              "wonder no more! Here are the details:\n\nEvery time the ball "
+                              "collides with a brick you earn %1 points. Every time you catch a "
+                              "falling bonus with your paddle you are awarded %2 points. "
+                              "Finally, when you hit a brick with a laser you are awarded %3 "
+                              "points.\n\nWhen you are using a 'Narrow' paddle, playing in "
+                              "'Fast' mode or playing with your paddle in 'Reverse', all points "
+                              "are doubled. When a new level is started, you leave 'Reverse' "
+                              "mode, the paddle widens or the ball slows, point scoring can "
+                              "return to normal. As long as any one of the three modes is "
+                              "enabled doubled scoring will remain in effect.")
+            .arg(brickPoints)
+            .arg(bonusPoints)
+            .arg(laserPoints);
+    }
+    return {};
+}
+
+} // namespace
+
+QFont DialogLabelFont() {
+    return GameFont(FontFace::Trebuchet, 9.75, true);
+}
+QFont DialogButtonFont() {
+    return GameFont(FontFace::Trebuchet, 8.25, false);
+}
+
+void CentreOverParent(QWidget* dialog) {
+    const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const QRect area = parent
+                           ? parent->frameGeometry()
+                           : (dialog->screen() ? dialog->screen()->availableGeometry() : QRect());
+    const QSize size = dialog->frameGeometry().size();
+    dialog->move(area.left() + area.width() / 2 - size.width() / 2,
+                 area.top() + area.height() / 2 - size.height() / 2);
+}
+
+InfoDialog::InfoDialog(InfoKind kind, QWidget* parent, int brickPoints, int bonusPoints,
+                       int laserPoints)
+    : QDialog(parent) {
+    const InfoLayout layout = LayoutOf(kind);
+    setObjectName(QString::fromLatin1(layout.ObjectName));
+    setWindowTitle(QStringLiteral("Quorvel Info"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(layout.Client);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
+    setPalette(palette);
+
+    auto* label = new QLabel(TextOf(kind, brickPoints, bonusPoints, laserPoints), this);
+    label->setObjectName(QString::fromLatin1(layout.LabelName));
+    label->setGeometry(layout.Label);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(DialogLabelFont());
+
+    doNotShowAgain_ = new QCheckBox(QStringLiteral("&Do not show this dialog in the future"), this);
+    doNotShowAgain_->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+    doNotShowAgain_->setGeometry(layout.CheckBox);
+    doNotShowAgain_->setFont(DialogButtonFont());
+
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(QRect(layout.OkButton, QSize(73, 25)));
+    ok->setFont(DialogButtonFont());
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        accepted_ = true;
+        accept();
+    });
+}
+
+InfoAnswer InfoDialog::Run() {
+    CentreOverParent(this);
+    exec();
+    if (!accepted_)
+        return InfoAnswer::Closed;
+    return doNotShowAgain_->isChecked() ? InfoAnswer::OkDoNotShowAgain : InfoAnswer::Ok;
+}
+
+} // namespace quorvel

@@ -1,0 +1,76 @@
+// frmGameField: the main window. It owns the game and its ports, lays out the field, the
+// status panel, the score line and the buttons, forwards input to the game's latches and
+// commands, and renders the game's view state after every call into the game.
+#pragma once
+
+#include "game/Game.h"
+#include "game/VirtualTimers.h"
+#include "presentation/SurfaceCanvas.h"
+#include "ui/QtPorts.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace quorvel {
+
+class FieldWidget;
+class StatusPanel;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The client area under the menu bar of the 905 x 656 px window.
+    static constexpr int kClientWidth = 899;
+    static constexpr int kClientHeight = 606;
+
+    // appPath: the folder of the data files. The store outlives the window.
+    MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Game& GameCore() { return *game_; }
+    FieldWidget* Field() const { return field_; }
+    // Brings every widget in line with the game's view state.
+    void SyncView();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildWidgets();
+    void RunStartUp();
+    void LoadBrickPictures();
+    void CentreOnScreen();
+    void OnResetButton();
+    // Runs a game command and renders its outcome.
+    template <typename F> void Command(F&& f);
+
+    VirtualTimers timers_;
+    SurfaceCanvas canvas_;
+    QtSound sound_;
+    QtDialogs dialogs_;
+    SeededRandom random_;
+    SystemClock clock_;
+    FieldPictures pictures_;
+    std::unique_ptr<Game> game_;
+    QtTimerDriver* driver_ = nullptr;
+
+    FieldWidget* field_ = nullptr;
+    StatusPanel* status_ = nullptr;
+    QLabel* score_ = nullptr;
+    QPushButton* play_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QAction* menuPlay_ = nullptr;
+    QAction* menuReset_ = nullptr;
+    QAction* menuExit_ = nullptr;
+    std::uint32_t focusRequestsSeen_ = 0;
+    double scoreTop_ = 0.0; // px in the client area
+};
+
+} // namespace quorvel

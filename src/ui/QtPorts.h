@@ -1,0 +1,93 @@
+// The Qt side of the core's ports: the timer driver, the clock and random source, the sound
+// player, the background picture loader and the message boxes.
+#pragma once
+
+#include "game/Ports.h"
+#include "game/VirtualTimers.h"
+#include "presentation/SurfaceCanvas.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+class QSoundEffect;
+class QWidget;
+
+namespace quorvel {
+
+// Runs the game's virtual clock in step with the wall clock. One precise Qt timer wakes up
+// when the next game timer is due; a long stall (a modal dialog, a suspended laptop) is
+// skipped rather than caught up, so the game never races to make up lost time.
+class QtTimerDriver final : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kMaxCatchUpMs = 100;
+
+    explicit QtTimerDriver(VirtualTimers& timers, QObject* parent = nullptr);
+    // Call after anything that may have started or stopped a timer.
+    void Reschedule();
+
+  private:
+    void OnWake();
+    void WaitWithoutTicks(int ms);
+    std::int64_t WallNow() const;
+
+    VirtualTimers& timers_;
+    QTimer wake_;
+    QElapsedTimer wall_;
+    std::int64_t offset_ = 0; // virtual time = wall time - offset
+};
+
+class SystemClock final : public Clock {
+  public:
+    DateTime Now() const override;
+};
+
+// A uniform source seeded from the clock at start-up.
+class SeededRandom final : public Random {
+  public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// One voice: a new effect stops the one playing. Never blocks and never waits for playback;
+// a missing file or audio device stays silent.
+class QtSound final : public Sound {
+  public:
+    QtSound();
+    ~QtSound() override;
+    void PlaySoundEffect(const std::string& path) override;
+
+  private:
+    std::unique_ptr<QSoundEffect> voice_;
+};
+
+// Loads background pictures into the field's surfaces.
+class FieldPictures final : public Pictures {
+  public:
+    explicit FieldPictures(SurfaceCanvas& canvas) : canvas_(canvas) {}
+    PictureLoad LoadBackground(const std::string& path) override;
+
+  private:
+    SurfaceCanvas& canvas_;
+};
+
+// Message boxes and information dialogs, modal over the main window.
+class QtDialogs final : public Dialogs {
+  public:
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
+                              MessageButtons buttons) override;
+    InfoAnswer ShowInfo(InfoKind kind) override;
+
+  private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace quorvel
