@@ -168,12 +168,8 @@ void Game::CheckForBonusCollision() {
 }
 
 void Game::EndDoublePoints() {
-    timers_.Stop(TimerId::BonusNameTimer);
-    View.BonusName.Caption.assign("End Double Points Mode");
     SetLabel(Status::ScoringMode, "Scoring: Normal");
-    View.BonusName.CentreX = kFieldWidth / 2.0;
-    View.BonusName.Visible = true;
-    timers_.Start(TimerId::BonusNameTimer);
+    ShowBonusMessage("End Double Points Mode");
 }
 
 void Game::SetBallSpeeds(std::int16_t speed) {
@@ -303,12 +299,8 @@ void Game::ApplyBonus(int kind) {
 
 void Game::SuperBallTimerTick() {
     State.SuperBallOn = false;
-    timers_.Stop(TimerId::BonusNameTimer);
-    View.BonusName.Caption.assign("End Super Ball Mode");
-    View.BonusName.CentreX = kFieldWidth / 2.0;
-    View.BonusName.Visible = true;
     timers_.Stop(TimerId::SuperBallTimer);
-    timers_.Start(TimerId::BonusNameTimer);
+    ShowBonusMessage("End Super Ball Mode");
 }
 
 void Game::DarknessTimerTick() {

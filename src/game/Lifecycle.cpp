@@ -265,6 +265,8 @@ void Game::ResetGame() {
     SetPlayCaption(kCaptionPlay);
     View.ResetCaption.assign(kCaptionExit);
     View.MenuDemoMode.Enabled = true;
+    // Demo mode is over whichever way the game ended, so its exclusion ends too.
+    View.MenuCheatMode.Enabled = true;
     EnableTimers(false);
     timers_.Stop(TimerId::PaddleTimer);
     timers_.Stop(TimerId::BonusNameTimer);

@@ -25,7 +25,8 @@ void Game::ToggleDemoMode() {
 void Game::ToggleInvulnerableMode() {
     if (View.MenuCheatMode.Checked) {
         View.MenuCheatMode.Checked = false;
-        View.MenuDemoMode.Enabled = true;
+        // Demo mode starts only from the opening screen; during a game the reset enables it.
+        View.MenuDemoMode.Enabled = !State.GameInProgress;
         State.InvulnerableMode = false;
         EvaluateDefaultSettings(State, View.MenuDemoMode.Checked);
         ShowGameModeLabel();

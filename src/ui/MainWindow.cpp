@@ -5,6 +5,7 @@
 #include "presentation/PictureLoader.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/KeyMap.h"
 #include "ui/StatusPanel.h"
 
 #include <QAction>
@@ -42,6 +43,8 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
         GamePorts{timers_, canvas_, sound_, dialogs_, store, random_, clock_, pictures_},
         appPath.toStdString());
     driver_ = new QtTimerDriver(timers_, this);
+    timers_.SetHandler([this](TimerId id) { game_->OnTimer(id); });
+    driver_->SetAfterTicks([this] { SyncView(); });
 
     BuildWidgets();
     BuildMenus();
@@ -69,15 +72,15 @@ void MainWindow::BuildWidgets() {
 
     field_ = new FieldWidget(canvas_, client);
     field_->move(2, 0);
-    connect(field_, &FieldWidget::MouseMoved, this, [this](double x, double y) {
-        game_->State.MouseX = Round16(x);
-        game_->State.MouseY = Round16(y);
-    });
+    connect(field_, &FieldWidget::MouseMoved, this,
+            [this](double x, double y) { game_->MouseMove(x, y); });
     connect(field_, &FieldWidget::MouseMovedOverLabel, this,
-            [this](double x) { game_->State.MouseX = Round16(x); });
-    connect(field_, &FieldWidget::MousePressed, this, [this](int button) {
-        game_->State.MouseButtonDown = static_cast<std::int16_t>(button);
-    });
+            [this](double x) { game_->MouseMoveOverLabel(x); });
+    connect(field_, &FieldWidget::MousePressed, this,
+            [this](int button) { game_->MouseDown(static_cast<std::int16_t>(button)); });
+    connect(field_, &FieldWidget::KeyPressed, this, &MainWindow::OnKeyPressed);
+    connect(field_, &FieldWidget::KeyReleased, this,
+            [this] { Command([this] { game_->KeyUp(); }); });
 
     status_ = new StatusPanel(client);
 
@@ -100,6 +103,16 @@ void MainWindow::BuildWidgets() {
     reset_->setGeometry(744, 0, 129, 33);
     reset_->setFont(buttonFont);
     connect(reset_, &QPushButton::clicked, this, &MainWindow::OnResetButton);
+    connect(play_, &QPushButton::clicked, this,
+            [this] { Command([this] { game_->PlayTheGame(); }); });
+    // Enter presses the Play button, as the field's messages invite, wherever the focus is.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (play_->isEnabled())
+                play_->click();
+        });
+    }
 }
 
 void MainWindow::BuildMenus() {
@@ -115,6 +128,24 @@ void MainWindow::BuildMenus() {
     menuExit_ = game->addAction(QStringLiteral("E&xit"));
     menuExit_->setObjectName(QStringLiteral("mnuExit"));
     connect(menuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(menuPlay_, &QAction::triggered, this,
+            [this] { Command([this] { game_->PlayTheGame(); }); });
+    connect(menuReset_, &QAction::triggered, this,
+            [this] { Command([this] { game_->ResetGame(); }); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOption"));
+    menuCheatMode_ = options->addAction(QStringLiteral("&Invulnerable Mode"));
+    menuCheatMode_->setObjectName(QStringLiteral("mnuCheatMode"));
+    menuCheatMode_->setCheckable(true);
+    menuDemoMode_ = options->addAction(QStringLiteral("Demo &Mode"));
+    menuDemoMode_->setObjectName(QStringLiteral("mnuDemoMode"));
+    menuDemoMode_->setCheckable(true);
+    // The game decides the check marks; the menu only reports the click.
+    connect(menuCheatMode_, &QAction::triggered, this,
+            [this] { Command([this] { game_->ToggleInvulnerableMode(); }); });
+    connect(menuDemoMode_, &QAction::triggered, this,
+            [this] { Command([this] { game_->ToggleDemoMode(); }); });
 }
 
 void MainWindow::LoadBrickPictures() {
@@ -166,6 +197,12 @@ void MainWindow::SyncView() {
     menuPlay_->setText(Caption(view.PlayCaption));
     menuPlay_->setEnabled(view.MenuPlay.Enabled);
     menuReset_->setEnabled(view.MenuReset.Enabled);
+    for (const auto& [action, item] : {std::pair{menuCheatMode_, &view.MenuCheatMode},
+                                       std::pair{menuDemoMode_, &view.MenuDemoMode}}) {
+        action->setVisible(item->Visible);
+        action->setEnabled(item->Enabled);
+        action->setChecked(item->Checked);
+    }
 
     status_->Sync(view);
     const QString score = Caption(view.ScoreText);
@@ -178,6 +215,10 @@ void MainWindow::SyncView() {
                  static_cast<int>(std::lround(scoreTop_)));
 
     field_->Sync(game_->State, view);
+    if (view.FullRedraws != fullRedrawsSeen_) {
+        fullRedrawsSeen_ = view.FullRedraws;
+        repaint();
+    }
     if (view.FocusRequests != focusRequestsSeen_) {
         focusRequestsSeen_ = view.FocusRequests;
         field_->setFocus();
@@ -186,10 +227,25 @@ void MainWindow::SyncView() {
 }
 
 void MainWindow::OnResetButton() {
-    if (game_->View.ResetCaption == "E&xit") {
+    if (game_->View.ResetCaption == kCaptionExit) {
         close();
         return;
     }
+    Command([this] { game_->ResetGame(); });
+}
+
+void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (play_->isEnabled())
+            play_->click();
+        return;
+    }
+    const std::int16_t code = VirtualKeyFromQt(key, modifiers);
+    if (code == 0)
+        return;
+    const bool modifierHeld =
+        (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    Command([&] { game_->KeyDown(code, modifierHeld); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -202,6 +258,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    // Minimising (the window cannot be resized) while playing pauses the game.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        game_->View.PlayCaption == kCaptionPause)
+        Command([this] { game_->PlayTheGame(); });
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Command([this] { game_->OnFirstActivation(); });
         field_->setFocus();

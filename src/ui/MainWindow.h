@@ -48,6 +48,7 @@ class MainWindow final : public QMainWindow {
     void LoadBrickPictures();
     void CentreOnScreen();
     void OnResetButton();
+    void OnKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
 
@@ -69,6 +70,9 @@ class MainWindow final : public QMainWindow {
     QAction* menuPlay_ = nullptr;
     QAction* menuReset_ = nullptr;
     QAction* menuExit_ = nullptr;
+    QAction* menuCheatMode_ = nullptr;
+    QAction* menuDemoMode_ = nullptr;
+    std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area
 };

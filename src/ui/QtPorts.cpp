@@ -1,6 +1,7 @@
 #include "ui/QtPorts.h"
 
 #include "presentation/PictureLoader.h"
+#include "ui/GameDialogs.h"
 #include "ui/InfoDialog.h"
 
 #include <QDateTime>
@@ -48,10 +49,14 @@ void QtTimerDriver::OnWake() {
         target = timers_.Now() + kMaxCatchUpMs;
     }
     timers_.AdvanceTo(target);
+    if (afterTicks_)
+        afterTicks_();
     Reschedule();
 }
 
 void QtTimerDriver::WaitWithoutTicks(int ms) {
+    if (afterTicks_)
+        afterTicks_();
     // Paint events go on; input waits in the queue until the pause is over, as it would
     // while the program sleeps.
     QEventLoop loop;
@@ -133,6 +138,17 @@ MessageAnswer QtDialogs::ShowMessage(MessageIcon icon, const std::string& text,
 InfoAnswer QtDialogs::ShowInfo(InfoKind kind) {
     InfoDialog dialog(kind, parent_);
     return dialog.Run();
+}
+
+void QtDialogs::ShowGameOver() {
+    GameOverDialog dialog(parent_);
+    CentreOverParent(&dialog);
+    dialog.exec();
+}
+
+ContinueAnswer QtDialogs::AskContinue() {
+    ContinueDialog dialog(parent_);
+    return dialog.Ask();
 }
 
 } // namespace quorvel

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -29,6 +30,9 @@ class QtTimerDriver final : public QObject {
     explicit QtTimerDriver(VirtualTimers& timers, QObject* parent = nullptr);
     // Call after anything that may have started or stopped a timer.
     void Reschedule();
+    // Runs after every batch of timer ticks, and before a wait starts, so the window can show
+    // what the ticks changed.
+    void SetAfterTicks(std::function<void()> fn) { afterTicks_ = std::move(fn); }
 
   private:
     void OnWake();
@@ -39,6 +43,7 @@ class QtTimerDriver final : public QObject {
     QTimer wake_;
     QElapsedTimer wall_;
     std::int64_t offset_ = 0; // virtual time = wall time - offset
+    std::function<void()> afterTicks_;
 };
 
 class SystemClock final : public Clock {
@@ -85,6 +90,8 @@ class QtDialogs final : public Dialogs {
     MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
                               MessageButtons buttons) override;
     InfoAnswer ShowInfo(InfoKind kind) override;
+    void ShowGameOver() override;
+    ContinueAnswer AskContinue() override;
 
   private:
     QWidget* parent_ = nullptr;

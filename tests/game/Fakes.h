@@ -78,6 +78,11 @@ struct ListRandom final : Random {
     std::vector<double> Values{0.5};
     std::size_t Next_ = 0;
     double Next() override { return Values[Next_++ % Values.size()]; }
+    // The next draws, from the first.
+    void Script(std::vector<double> values) {
+        Values = std::move(values);
+        Next_ = 0;
+    }
 };
 
 struct FixedClock final : Clock {

@@ -1,0 +1,85 @@
+#include "presentation/NameSprites.h"
+
+#include "presentation/SpritePictures.h"
+#include "presentation/SurfaceCanvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+
+namespace quorvel {
+
+namespace {
+
+QFont NameFont() {
+    // The classic small bold dialog face where it exists, else DejaVu Sans: its hinting keeps
+    // unsmoothed 11 px letters legible, and every name fits its box in it.
+    QFont font;
+    font.setFamilies(QStringList{"MS Sans Serif", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    // 8.25 pt at 96 dpi; a pixel size keeps the boxes filled alike on any screen.
+    font.setPixelSize(11);
+    font.setBold(true);
+    // Hard-edged glyphs: every pixel is either the text colour or black, so the mask derived
+    // from the picture matches it exactly.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+Surface FromImage(const QImage& image) {
+    Surface surface(image.width(), image.height(), kBlack);
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(surface.Data() + static_cast<std::ptrdiff_t>(y) * surface.Width(),
+                    image.constScanLine(y),
+                    static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+    }
+    return surface;
+}
+
+} // namespace
+
+NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
+    QImage image(info.Width, info.Height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(NameFont());
+        painter.setPen(QColor::fromRgb(kNameColour));
+        painter.drawText(
+            QRect(0, 0, info.Width, info.Height), Qt::AlignCenter,
+            QString::fromUtf8(info.Text.data(), static_cast<qsizetype>(info.Text.size())));
+    }
+    NameSpritePictures pictures{FromImage(image), Surface(info.Width, info.Height, kWhite)};
+    // Any stray shade is snapped to the text colour, so the picture holds exactly two colours.
+    Surface& picture = pictures.Picture;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.Pixel(x, y) != kBlack) {
+                picture.SetPixel(x, y, kNameColour);
+                pictures.Mask.SetPixel(x, y, kBlack);
+            }
+        }
+    }
+    return pictures;
+}
+
+void InstallNameSprites(SurfaceCanvas& canvas) {
+    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i) {
+        const auto name = static_cast<NameSprite>(i);
+        NameSpritePictures pictures = RenderNameSprite(kNameSprites[static_cast<std::size_t>(i)]);
+        canvas.SetSprite(NamePicture(name), std::move(pictures.Picture));
+        canvas.SetSprite(NameMask(name), std::move(pictures.Mask));
+    }
+}
+
+void InstallAllSprites(SurfaceCanvas& canvas) {
+    InstallShapeSprites(canvas);
+    InstallNameSprites(canvas);
+}
+
+} // namespace quorvel

@@ -1,0 +1,2 @@
+list(APPEND QUORVEL_SURFACE_SOURCES Surface.cpp SurfaceCanvas.cpp SpritePictures.cpp)
+list(APPEND QUORVEL_PRESENTATION_SOURCES NameSprites.cpp)

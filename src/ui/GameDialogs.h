@@ -1,0 +1,34 @@
+// The game over dialog and the question asked after the seventieth level.
+#pragma once
+
+#include "game/Ports.h"
+
+#include <QDialog>
+#include <QImage>
+
+namespace quorvel {
+
+// "Game Over" on a light orange panel framed by red bricks, 303 x 104, drawn in code.
+QImage GameOverPicture();
+
+class GameOverDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit GameOverDialog(QWidget* parent);
+};
+
+class ContinueDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit ContinueDialog(QWidget* parent);
+    // Shows the dialog modally and tells which button closed it.
+    ContinueAnswer Ask();
+
+  private:
+    ContinueAnswer answer_ = ContinueAnswer::Closed;
+};
+
+// The common look of the game's dialogs: fixed size, #FFC080, centred over the main window.
+void SetUpGameDialog(QDialog* dialog, const char* objectName, const QString& title, QSize client);
+
+} // namespace quorvel

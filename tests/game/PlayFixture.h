@@ -1,0 +1,43 @@
+// A game started and ready to play, for the rules that act during play.
+#pragma once
+
+#include "game/Levels.h"
+#include "tests/game/Fakes.h"
+
+namespace quorvel::test {
+
+struct PlayFixture : GameFixture {
+    PlayFixture() {
+        G.StartUp();
+        G.PlayTheGame(); // "&Play": a new game at level 1
+        TakeSounds();
+        Canvas.Ops.clear();
+    }
+    GameState& S() { return G.State; }
+    PaddleView& Paddle() { return G.View.Paddle; }
+
+    // An empty field with the given cells holding a brick of `hits`.
+    void OnlyBricks(std::initializer_list<int> cells, int hits = 1) {
+        HideBricks(S());
+        AlignBricks(S());
+        for (int j : cells) {
+            S().Brick[j].Visible = true;
+            S().Brick[j].Picture = PictureForHits(hits);
+            S().BrickHitsLeft[j] = static_cast<std::int16_t>(hits);
+        }
+        S().BricksRemaining = static_cast<std::int16_t>(cells.size());
+    }
+    // Ball 0 at (x, y) with speeds and direction.
+    void PlaceBall(int x, int y, int vx, int vy, bool left, bool up, int slot = 0) {
+        S().BallX[slot] = static_cast<std::int16_t>(x);
+        S().BallY[slot] = static_cast<std::int16_t>(y);
+        S().BallSpeedX[slot] = static_cast<std::int16_t>(vx);
+        S().BallSpeedY[slot] = static_cast<std::int16_t>(vy);
+        S().BallGoingLeft[slot] = left;
+        S().BallGoingUp[slot] = up;
+        S().BallInPlay[slot] = true;
+        S().BallSize[slot] = 24;
+    }
+};
+
+} // namespace quorvel::test

@@ -1,0 +1,199 @@
+// The field canvas: erase and masked draw, the background picture, and the changed rectangles
+// it hands to the window.
+#include "presentation/SurfaceCanvas.h"
+#include "presentation/SpritePictures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+constexpr std::uint32_t kBackgroundColour = 0xFF40E0D0;
+
+class SurfaceCanvasTest : public ::testing::Test {
+  protected:
+    SurfaceCanvasTest() : canvas(200, 150) {
+        InstallShapeSprites(canvas);
+        canvas.SetBackgroundPicture(Surface(200, 150, kBackgroundColour));
+        canvas.Present();
+    }
+
+    // Every pixel some rectangle of the list covers.
+    static std::set<std::pair<int, int>> Covered(const DirtyRects& rects) {
+        std::set<std::pair<int, int>> pixels;
+        for (const Rect& r : rects) {
+            for (int y = r.Y; y < r.Y + r.H; ++y) {
+                for (int x = r.X; x < r.X + r.W; ++x) {
+                    pixels.insert({x, y});
+                }
+            }
+        }
+        return pixels;
+    }
+
+    static bool Covers(const std::set<std::pair<int, int>>& pixels, const Rect& r) {
+        for (int y = r.Y; y < r.Y + r.H; ++y) {
+            for (int x = r.X; x < r.X + r.W; ++x) {
+                if (pixels.count({x, y}) == 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void DrawBall(int x, int y, bool super) {
+        canvas.And(SpriteId::BallMask, x, y, kBallSpriteSize, kBallSpriteSize);
+        if (super) {
+            canvas.Or(SpriteId::RedBall, x, y, kBallSpriteSize, kBallSpriteSize);
+        }
+    }
+
+    SurfaceCanvas canvas;
+};
+
+TEST_F(SurfaceCanvasTest, MaskedDrawPaintsOnlyTheOpaquePixelsAndEraseRestoresTheBackground) {
+    DrawBall(50, 40, true);
+    const Surface& field = canvas.Field();
+    EXPECT_EQ(field.Pixel(50 + 12, 40 + 12), kRedBallColour);
+    EXPECT_EQ(field.Pixel(50 + 10, 40), kRedBallColour); // top row is 4 wide, centred
+    EXPECT_EQ(field.Pixel(50 + 9, 40), kBackgroundColour);
+    EXPECT_EQ(field.Pixel(50, 40), kBackgroundColour); // corner outside the disc
+    EXPECT_EQ(field.Pixel(50 + 23, 40 + 23), kBackgroundColour);
+
+    DrawBall(50, 40, false);
+    EXPECT_EQ(field.Pixel(50 + 12, 40 + 12), kBlack);
+
+    canvas.Erase(50, 40, kBallSpriteSize, kBallSpriteSize);
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_EQ(field.Pixel(x, y), kBackgroundColour) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SurfaceCanvasTest, ASpriteIsNeverDrawnBeyondItsOwnSize) {
+    // Lasers are drawn as 20 x 20 from a 16 x 16 picture.
+    canvas.And(SpriteId::LaserMask, 100, 100, kLaserDrawSize, kLaserDrawSize);
+    canvas.Or(SpriteId::Laser, 100, 100, kLaserDrawSize, kLaserDrawSize);
+    ASSERT_EQ(canvas.Dirty().Count(), 1);
+    EXPECT_EQ(canvas.Dirty()[0], (Rect{100, 100, kLaserSpriteSize, kLaserSpriteSize}));
+    EXPECT_EQ(canvas.Field().Pixel(107, 101), kLaserColour);
+    for (int i = kLaserSpriteSize; i < kLaserDrawSize; ++i) {
+        EXPECT_EQ(canvas.Field().Pixel(100 + i, 110), kBackgroundColour);
+        EXPECT_EQ(canvas.Field().Pixel(110, 100 + i), kBackgroundColour);
+    }
+}
+
+TEST_F(SurfaceCanvasTest, AMovedSpriteMarksOnlyItsOldAndNewRectangles) {
+    canvas.Erase(60, 50, 24, 24);
+    DrawBall(63, 54, true);
+    canvas.Erase(150, 10, 16, 16);
+    canvas.And(SpriteId::BonusMask, 150, 14, 16, 16);
+
+    const auto covered = Covered(canvas.Dirty());
+    EXPECT_TRUE(Covers(covered, {60, 50, 24, 24}));
+    EXPECT_TRUE(Covers(covered, {63, 54, 24, 24}));
+    EXPECT_TRUE(Covers(covered, {150, 10, 16, 16}));
+    EXPECT_TRUE(Covers(covered, {150, 14, 16, 16}));
+    // The two moves stay apart, each no larger than its own bounding box.
+    EXPECT_EQ(canvas.Dirty().Count(), 2);
+    EXPECT_EQ(covered.size(), std::size_t{27 * 28 + 16 * 20});
+}
+
+TEST_F(SurfaceCanvasTest, PresentHandsOverTheChangedRectanglesAndForgetsThem) {
+    std::vector<std::vector<Rect>> presented;
+    canvas.SetPresentCallback([&presented](const DirtyRects& rects) {
+        presented.emplace_back(rects.begin(), rects.end());
+    });
+    canvas.Erase(10, 10, 5, 5);
+    canvas.Present();
+    canvas.Present();
+    canvas.Clear();
+    canvas.Present();
+
+    ASSERT_EQ(presented.size(), 3U);
+    EXPECT_EQ(presented[0], (std::vector<Rect>{{10, 10, 5, 5}}));
+    EXPECT_TRUE(presented[1].empty());
+    EXPECT_EQ(presented[2], (std::vector<Rect>{{0, 0, 200, 150}}));
+    EXPECT_TRUE(canvas.Dirty().Empty());
+}
+
+TEST_F(SurfaceCanvasTest, OperationsAtTheFieldEdgesMarkOnlyTheVisiblePart) {
+    canvas.Erase(-10, -5, 24, 24);
+    canvas.And(SpriteId::BallMask, 190, 140, 24, 24);
+    canvas.Erase(500, 20, 24, 24);  // wholly outside: nothing to mark
+    canvas.Erase(20, -400, 24, 24); // a lost ball far above
+    canvas.Erase(30, 30, -24, 24);  // no area
+    const auto covered = Covered(canvas.Dirty());
+    EXPECT_EQ(canvas.Dirty().Count(), 2);
+    EXPECT_TRUE(Covers(covered, {0, 0, 14, 19}));
+    EXPECT_TRUE(Covers(covered, {190, 140, 10, 10}));
+    EXPECT_EQ(covered.size(), std::size_t{14 * 19 + 10 * 10});
+}
+
+TEST_F(SurfaceCanvasTest, ManyScatteredChangesStayWithinCapacityAndAreAllCovered) {
+    std::vector<Rect> drawn;
+    for (int i = 0; i < 100; ++i) {
+        const Rect r{(i * 37) % 190, (i * 53) % 140, 3, 3};
+        canvas.Erase(r.X, r.Y, r.W, r.H);
+        drawn.push_back(r);
+    }
+    EXPECT_EQ(canvas.Dirty().Count(), DirtyRects::kCapacity); // full, merged where it grew least
+    const auto covered = Covered(canvas.Dirty());
+    for (const Rect& r : drawn) {
+        EXPECT_TRUE(Covers(covered, r)) << r.X << "," << r.Y;
+    }
+}
+
+TEST_F(SurfaceCanvasTest, ABackgroundSmallerThanTheFieldLeavesWhiteThatErasesCleanly) {
+    canvas.SetBackgroundPicture(Surface(120, 80, kBackgroundColour));
+    EXPECT_EQ(canvas.Dirty().Bounds(), (Rect{0, 0, 200, 150}));
+    for (const Surface* s : {&canvas.Field(), &canvas.Background()}) {
+        EXPECT_EQ(s->Pixel(119, 79), kBackgroundColour);
+        EXPECT_EQ(s->Pixel(120, 79), kWhite);
+        EXPECT_EQ(s->Pixel(119, 80), kWhite);
+        EXPECT_EQ(s->Pixel(199, 149), kWhite);
+    }
+    DrawBall(110, 70, false);
+    canvas.Erase(110, 70, 24, 24);
+    EXPECT_EQ(canvas.Field().Pixel(122, 82), kWhite);
+    EXPECT_EQ(canvas.Field().Pixel(118, 78), kBackgroundColour);
+
+    // A larger picture is clipped, never scaled.
+    Surface large(400, 300, kBlack);
+    large.SetPixel(199, 149, 0xFF00FF00);
+    canvas.SetBackgroundPicture(large);
+    EXPECT_EQ(canvas.Field().Pixel(199, 149), 0xFF00FF00U);
+    EXPECT_EQ(canvas.Background().Pixel(0, 0), kBlack);
+}
+
+TEST_F(SurfaceCanvasTest, AnUnknownSpriteDrawsNothing) {
+    const auto unknown = static_cast<SpriteId>(kSpriteCount + 5);
+    canvas.SetSprite(unknown, Surface(4, 4, kBlack));
+    canvas.And(unknown, 10, 10, 4, 4);
+    EXPECT_TRUE(canvas.Sprite(unknown).Width() == 0);
+    EXPECT_TRUE(canvas.Dirty().Empty());
+    EXPECT_EQ(canvas.Field().Pixel(11, 11), kBackgroundColour);
+}
+
+TEST(BuiltInBackgroundTest, IsLightGreyCrossedByDarkerLines) {
+    const Surface picture = BuiltInBackground();
+    ASSERT_EQ(picture.Width(), 950);
+    ASSERT_EQ(picture.Height(), 650);
+    int dark = 0;
+    for (int i = 0; i < picture.Width() * picture.Height(); ++i) {
+        const std::uint32_t p = picture.Data()[i];
+        ASSERT_TRUE(p == 0xFFC0C0C0 || p == 0xFFA0A0A4);
+        dark += p == 0xFFA0A0A4 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_LT(dark, picture.Width() * picture.Height() / 10);
+}
+
+} // namespace
+} // namespace quorvel
