@@ -22,9 +22,14 @@ void InstallGameFonts() {
 }
 
 QFont GameFont(FontFace face, double points, bool bold, bool italic) {
-    QFont font(face == FontFace::MsSansSerif ? QStringLiteral("MS Sans Serif")
-                                             : QStringLiteral("Trebuchet MS"));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    // The MS Sans Serif we have holds bitmaps up to 20 px only; larger text uses Tahoma, its
+    // scalable relative, instead of being drawn at a small bitmap size.
+    QString family = QStringLiteral("Trebuchet MS");
+    if (face == FontFace::MsSansSerif)
+        family = pixels <= 20 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
+    QFont font(family);
+    font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleHint(QFont::SansSerif);
