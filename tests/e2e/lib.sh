@@ -1,0 +1,57 @@
+# Shared set-up of the end-to-end checks: a private X display, a private settings folder,
+# and the real game started in it. Sourced by the check scripts.
+set -euo pipefail
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME/Quorvel" "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS=detect_leaks=0
+unset QT_QPA_PLATFORM
+
+# Writes the settings file the game starts with.
+settings() { cat > "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"; }
+
+start_display() {
+    local d
+    for d in $(seq 91 140); do
+        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
+    done
+    Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    export DISPLAY=":$d"
+    for _ in $(seq 100); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start on $DISPLAY" >&2
+    return 1
+}
+
+# Starts the game and waits for its window; sets $wid.
+start_game() {
+    "$1" >"$work/game.log" 2>&1 &
+    pids+=($!)
+    wid=""
+    for _ in $(seq 300); do
+        wid=$(xdotool search --onlyvisible --name '^Quorvel' 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    if [ -z "$wid" ]; then
+        echo "the game window did not appear" >&2
+        cat "$work/game.log" >&2
+        return 1
+    fi
+    xdotool mousemove --window "$wid" 450 200
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    sleep 0.5
+}

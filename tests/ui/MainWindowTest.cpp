@@ -1,0 +1,141 @@
+#include "game/OpeningText.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/KeyMap.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using test::Find;
+using test::WindowFixture;
+
+QString LabelText(QWidget* w, const char* name) {
+    return Find<QLabel>(w, name)->text();
+}
+
+TEST(MainWindow, OpensOnTheOpeningScreen) {
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    EXPECT_EQ(w.objectName(), "frmGameField");
+    EXPECT_EQ(w.windowTitle(), "Quorvel");
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "&Play");
+    EXPECT_TRUE(Find<QPushButton>(&w, "cmdPlay")->isDefault());
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdReset")->text(), "E&xit");
+    EXPECT_EQ(LabelText(&w, "lblPresents"), "Marnoc Presents");
+    EXPECT_EQ(LabelText(&w, "lblGameTitle"), "Quorvel");
+    EXPECT_EQ(LabelText(&w, "lblAimingTools").toStdString(), StartText());
+    for (const char* name : {"lblPresents", "lblGameTitle", "lblAimingTools"})
+        EXPECT_TRUE(Find<QLabel>(&w, name)->isVisible()) << name;
+    EXPECT_EQ(LabelText(&w, "lblLevel"), "Level: 1");
+    EXPECT_EQ(LabelText(&w, "lblBallNumber"), "Lives Remaining: 5");
+    EXPECT_EQ(LabelText(&w, "lblLasersRemaining"), "Lasers Remaining: 10");
+    EXPECT_EQ(LabelText(&w, "lblPaddleHits"), "Collisions Remaining: 10");
+    EXPECT_EQ(LabelText(&w, "lblGameMode"), "Game mode: Default");
+    EXPECT_EQ(LabelText(&w, "lblFieldMode"), "Invulnerability: Off");
+    EXPECT_EQ(LabelText(&w, "lblScoringmode"), "Scoring: Normal");
+    EXPECT_EQ(LabelText(&w, "lblPaddleWrap"), "Wrap: Off");
+    EXPECT_EQ(LabelText(&w, "lblPaddleReverse"), "Reverse: Off");
+    EXPECT_EQ(LabelText(&w, "lblScore"), "Score: 0");
+
+    // The field, the panel and the score line sit where the layout puts them.
+    QWidget* field = Find<QWidget>(&w, "picGameField");
+    EXPECT_EQ(field->geometry(), QRect(2, 0, 895, 489));
+    QWidget* panel = Find<QWidget>(&w, "shpStatusPanel");
+    EXPECT_EQ(panel->x(), 192);
+    EXPECT_EQ(panel->width(), 521);
+    QLabel* score = Find<QLabel>(&w, "lblScore");
+    EXPECT_NEAR(score->x() + score->width() / 2.0, MainWindow::kClientWidth / 2.0, 1.0);
+    EXPECT_LT(score->geometry().bottom(), panel->y());
+    EXPECT_GT(score->y(), field->geometry().bottom());
+    for (const char* name : {"lblLevel", "lblPaddleHits", "lblGameMode"}) {
+        QLabel* label = Find<QLabel>(&w, name);
+        EXPECT_TRUE(panel->geometry().contains(label->geometry())) << name;
+    }
+
+    auto* play = Find<QAction>(&w, "mnuPlay");
+    EXPECT_EQ(play->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(Find<QAction>(&w, "mnuReset")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_FALSE(Find<QAction>(&w, "mnuCheatMode")->isVisible());
+    EXPECT_TRUE(Find<QAction>(&w, "mnuDemoMode")->isVisible());
+}
+
+TEST(MainWindow, EachResetShowsTheNextHint) {
+    WindowFixture f;
+    f.Store.Write("Game Options", "Current Hint", "15");
+    MainWindow& w = f.Open();
+    QAction* reset = Find<QAction>(&w, "mnuReset");
+    reset->trigger();
+    EXPECT_EQ(LabelText(&w, "lblAimingTools").toStdString(), *HintText(15, w.GameCore().State));
+    EXPECT_EQ(f.Store.Read("Game Options", "Current Hint"), "1");
+    reset->trigger();
+    EXPECT_TRUE(LabelText(&w, "lblAimingTools").startsWith("To use Aiming Keys:\n'A' -"));
+    EXPECT_EQ(f.Store.Read("Game Options", "Current Hint"), "2");
+    // The hint is centred on the field.
+    QLabel* hint = Find<QLabel>(&w, "lblAimingTools");
+    EXPECT_NEAR(hint->x() - 2 + hint->width() / 2.0, 895 / 2.0, 1.0);
+}
+
+TEST(MainWindow, PlayStartsTheGameAndTheStatusFollows) {
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    Find<QPushButton>(&w, "cmdPlay")->click();
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "&Pause");
+    EXPECT_EQ(Find<QAction>(&w, "mnuPlay")->text(), "&Pause");
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdReset")->text(), "&Reset");
+    EXPECT_EQ(w.windowTitle(), "Quorvel: Level One");
+    EXPECT_EQ(LabelText(&w, "lblBallNumber"), "Lives Remaining: 4");
+    EXPECT_FALSE(Find<QLabel>(&w, "lblPresents")->isVisible());
+    Find<QPushButton>(&w, "cmdPlay")->click();
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "Res&ume");
+    Find<QPushButton>(&w, "cmdReset")->click();
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "&Play");
+    EXPECT_TRUE(Find<QLabel>(&w, "lblPresents")->isVisible());
+}
+
+TEST(MainWindow, AMissingBackgroundIsReportedAndTheBuiltInPictureShows) {
+    WindowFixture f;
+    f.Store.Write("Game Options", "Background Image", "/nonexistent/picture.bmp");
+    QString seen;
+    test::CloseNextModal(&seen);
+    MainWindow& w = f.Open();
+    EXPECT_TRUE(seen.startsWith("Error: Quorvel cannot find the specified background image"))
+        << seen.toStdString();
+    // Light grey crossed by darker grey lines, where no brick or label covers it.
+    const QImage shot = Find<QWidget>(&w, "picGameField")->grab().toImage();
+    int light = 0;
+    for (int x = 100; x < 800; x += 7) {
+        const QColor c = shot.pixelColor(x, 470);
+        EXPECT_TRUE(c == QColor(0xC0, 0xC0, 0xC0) || c == QColor(0xA0, 0xA0, 0xA4)) << x;
+        light += c == QColor(0xC0, 0xC0, 0xC0) ? 1 : 0;
+    }
+    EXPECT_GT(light, 50);
+}
+
+TEST(MainWindow, ADamagedSettingIsReportedAndStartUpGoesOn) {
+    WindowFixture f;
+    f.Store.Write("Play Options", "Initial Balls", "many");
+    QString seen;
+    test::CloseNextModal(&seen);
+    MainWindow& w = f.Open();
+    EXPECT_TRUE(seen.startsWith("Error 1001\n")) << seen.toStdString();
+    EXPECT_EQ(LabelText(&w, "lblBallNumber"), "Lives Remaining: 5");
+}
+
+TEST(KeyMap, QtKeysBecomeVirtualKeyNumbers) {
+    const std::vector<std::tuple<int, Qt::KeyboardModifiers, int>> keys{
+        {Qt::Key_Left, Qt::NoModifier, 37},   {Qt::Key_Right, Qt::NoModifier, 39},
+        {Qt::Key_Space, Qt::NoModifier, 32},  {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},   {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101}, {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_Comma, Qt::NoModifier, 188}, {Qt::Key_unknown, Qt::NoModifier, 0}};
+    for (const auto& [qt, modifiers, vk] : keys)
+        EXPECT_EQ(VirtualKeyFromQt(qt, modifiers), vk) << qt;
+}
+
+} // namespace
+} // namespace quorvel

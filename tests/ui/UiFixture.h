@@ -1,0 +1,65 @@
+// The main window on Qt's offscreen platform, with a settings store in memory and the data
+// files from the build folder.
+#pragma once
+
+#include "settings/MemoryStore.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace quorvel::test {
+
+// One QApplication for the whole test program, on the offscreen platform.
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "quorvel-ui-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Closes the next modal dialog or message box when it appears, remembering its text.
+inline void CloseNextModal(QString* seenText = nullptr) {
+    QTimer::singleShot(50, [seenText] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            CloseNextModal(seenText);
+            return;
+        }
+        if (seenText) {
+            const QVariant text = modal->property("text");
+            *seenText = text.isValid() ? text.toString() : modal->objectName();
+        }
+        modal->close();
+    });
+}
+
+template <typename T> T* Find(QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+struct WindowFixture {
+    MemoryStore Store;
+    std::unique_ptr<MainWindow> Window;
+
+    WindowFixture() {
+        App();
+        // The first-play dialog would wait for a click.
+        Store.Write("Game Options", "Show Play Info", "False");
+    }
+    MainWindow& Open() {
+        Window = std::make_unique<MainWindow>(Store, QStringLiteral(QUORVEL_DATA_FOLDER "/"), 1);
+        Window->show();
+        QApplication::processEvents();
+        return *Window;
+    }
+};
+
+} // namespace quorvel::test
