@@ -33,9 +33,15 @@ bool Game::CheckForBrickCollision(int j, int i) {
     const double size = s.BallSize[i];
     const double ballX = s.BallX[i];
     const double ballY = s.BallY[i];
+    const double cx = Nearest(size / 2.0 + ballX);
+    // No case reaches a ball whose centre is more than half a ball beside the brick (the side
+    // faces reach that far, the corners less), so most cells are settled here.
+    if (cx < cell.Left - size / 2.0 - 1.0 || cx > cell.Left + kBrickWidth + size / 2.0 + 1.0) {
+        RewriteScoreLabel();
+        return false;
+    }
     const double bb = ballY + size;
     const double br = ballX + size;
-    const double cx = Nearest(size / 2.0 + ballX);
     const double cy = Nearest(size / 2.0 + ballY);
     const double g = 2.0 * Nearest(size / 2.0) / 3.0;
     const double l = Nearest(cell.Left);

@@ -106,6 +106,7 @@ class Game {
     void CheckForPaddleCollision(int ball);
     void FireLaser();
     bool CheckForLaserCollision(int brick, int laser);
+    void TestLaserAgainstBricks(int laser);
     void SpeedTimerTick();
     void DemoMode();
 

@@ -19,6 +19,8 @@ constexpr std::int16_t BrickCellLeft(int cell) {
 constexpr double BrickRowTop(int row) {
     return 8.0 + 32.0 * row;
 }
+// The column whose cells lie strictly around x, or -1 for the gaps and beyond the grid.
+int BrickColumnAt(double x);
 
 // The picture and fill colour of a brick with the given hits left (1 to 3).
 BrickPicture PictureForHits(int hits);

@@ -1,5 +1,6 @@
 // The game tick, the timer dispatch, and demo mode's turn in the tick.
 #include "game/Game.h"
+#include "game/Levels.h"
 #include "game/Numbers.h"
 
 namespace quorvel {
@@ -94,14 +95,33 @@ void Game::GameTimerTick() {
         s.LaserY[i] = Clamp16(s.LaserY[i] - 6);
         canvas_.And(SpriteId::LaserMask, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
         canvas_.Or(SpriteId::Laser, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
-        bool c = false;
-        for (int b = 0; b < kBrickCells && !c; ++b)
-            if (s.Brick[b].Visible)
-                c = CheckForLaserCollision(b, i);
+        TestLaserAgainstBricks(i);
     }
 
     DemoMode();
     canvas_.Present();
+}
+
+void Game::TestLaserAgainstBricks(int i) {
+    GameState& s = State;
+    // Every visible brick in index order, until the first hit. A shot past the top leaves its
+    // slot at the first visible brick; otherwise only the bricks of the column under the shot's
+    // centre line can be hit, since columns never move, so only those are asked.
+    if (s.LaserY[i] <= -kLaserDrawSize) {
+        for (int b = 0; b < kBrickCells; ++b) {
+            if (s.Brick[b].Visible) {
+                CheckForLaserCollision(b, i);
+                return;
+            }
+        }
+        return;
+    }
+    const int column = BrickColumnAt(s.LaserX[i] + kLaserDrawSize / 2.0);
+    if (column < 0)
+        return;
+    for (int b = column; b < kBrickCells; b += kBrickColumns)
+        if (s.Brick[b].Visible && CheckForLaserCollision(b, i))
+            return;
 }
 
 void Game::DemoMode() {

@@ -1,61 +1,95 @@
 #include "presentation/SurfaceCanvas.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace quorvel {
 
+DirtyRects::DirtyRects(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      columns_((width_ + kTile - 1) / kTile), rows_((height_ + kTile - 1) / kTile),
+      tiles_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0),
+      firstRow_(rows_), lastRow_(-1) {
+    // At most one run for every other tile of a row, in every row.
+    rects_.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_ / 2 + 1));
+}
+
 void DirtyRects::Add(const Rect& r) {
-    if (r.Empty()) {
+    if (r.Empty())
         return;
+    // Only the part within the field counts; computed wide so that no sum overflows.
+    const long long x0 = std::max<long long>(r.X, 0);
+    const long long y0 = std::max<long long>(r.Y, 0);
+    const long long x1 = std::min<long long>(static_cast<long long>(r.X) + r.W, width_);
+    const long long y1 = std::min<long long>(static_cast<long long>(r.Y) + r.H, height_);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const auto c0 = static_cast<int>(x0 / kTile), c1 = static_cast<int>((x1 - 1) / kTile);
+    const auto r0 = static_cast<int>(y0 / kTile), r1 = static_cast<int>((y1 - 1) / kTile);
+    for (int row = r0; row <= r1; ++row) {
+        std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
+        std::fill(tile + c0, tile + c1 + 1, std::uint8_t{1});
     }
-    // Merging costs nothing when the union is no larger than the two apart: the usual case of a
-    // sprite erased and redrawn a few pixels away.
-    Rect merged = r;
-    for (int i = 0; i < count_;) {
-        const Rect& e = rects_[static_cast<std::size_t>(i)];
-        const Rect u = Union(e, merged);
-        if (u.Area() <= e.Area() + merged.Area()) {
-            merged = u;
-            RemoveAt(i);
-            i = 0; // the larger rectangle may now reach others
-        } else {
-            ++i;
+    firstRow_ = std::min(firstRow_, r0);
+    lastRow_ = std::max(lastRow_, r1);
+    rectsStale_ = true;
+}
+
+void DirtyRects::Clear() {
+    if (!Empty()) {
+        const auto begin = tiles_.begin() + static_cast<std::ptrdiff_t>(firstRow_) * columns_;
+        const auto end = tiles_.begin() + static_cast<std::ptrdiff_t>(lastRow_ + 1) * columns_;
+        std::fill(begin, end, std::uint8_t{0});
+    }
+    firstRow_ = rows_;
+    lastRow_ = -1;
+    rects_.clear();
+    rectsStale_ = false;
+}
+
+const std::vector<Rect>& DirtyRects::Rects() const {
+    if (!rectsStale_)
+        return rects_;
+    rectsStale_ = false;
+    rects_.clear();
+    // Runs of changed tiles in each row. A run that repeats a rectangle ending just above it
+    // makes that rectangle taller instead of adding another.
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        const std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
+        const int y = row * kTile;
+        const int h = std::min(kTile, height_ - y);
+        for (int c = 0; c < columns_;) {
+            if (!tile[c]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < columns_ && tile[c])
+                ++c;
+            const int x = start * kTile;
+            const Rect run{x, y, std::min(c * kTile, width_) - x, h};
+            const auto above = std::find_if(rects_.begin(), rects_.end(), [&](const Rect& r) {
+                return r.X == run.X && r.W == run.W && r.Y + r.H == run.Y;
+            });
+            if (above != rects_.end())
+                above->H += run.H;
+            else
+                rects_.push_back(run);
         }
     }
-    if (count_ < kCapacity) {
-        rects_[static_cast<std::size_t>(count_++)] = merged;
-        return;
-    }
-    int best = 0;
-    long long bestGrowth = std::numeric_limits<long long>::max();
-    for (int i = 0; i < count_; ++i) {
-        const Rect& e = rects_[static_cast<std::size_t>(i)];
-        const long long growth = Union(e, merged).Area() - e.Area();
-        if (growth < bestGrowth) {
-            bestGrowth = growth;
-            best = i;
-        }
-    }
-    Rect& target = rects_[static_cast<std::size_t>(best)];
-    target = Union(target, merged);
+    return rects_;
 }
 
 Rect DirtyRects::Bounds() const {
     Rect bounds;
-    for (const Rect& r : *this) {
+    for (const Rect& r : *this)
         bounds = Union(bounds, r);
-    }
     return bounds;
 }
 
-void DirtyRects::RemoveAt(int i) {
-    rects_[static_cast<std::size_t>(i)] = rects_[static_cast<std::size_t>(count_ - 1)];
-    --count_;
-}
-
 SurfaceCanvas::SurfaceCanvas(int width, int height)
-    : field_(width, height, kWhite), background_(width, height, kWhite) {}
+    : field_(width, height, kWhite), background_(width, height, kWhite), dirty_(width, height) {}
 
 void SurfaceCanvas::SetSprite(SpriteId id, Surface picture) {
     const auto index = static_cast<std::size_t>(id);

@@ -8,33 +8,45 @@
 #include "presentation/Surface.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace quorvel {
 
-// The rectangles changed since the last present. Fixed capacity, so a tick never allocates;
-// overlapping rectangles are merged, and when the list is full a new rectangle joins the one
-// it enlarges least.
+// The area changed since the last present, kept as a grid of 8 x 8 px tiles: marking a
+// rectangle costs a few byte writes, however many sprites a tick draws. The changed tiles are
+// turned into a short list of rectangles (runs of tiles, stacked where rows agree) when they
+// are read. The storage is sized once, so a tick never allocates.
 class DirtyRects {
   public:
-    static constexpr int kCapacity = 32;
+    static constexpr int kTile = 8; // px
+
+    DirtyRects(int width, int height);
 
     void Add(const Rect& r);
-    void Clear() { count_ = 0; }
+    void Clear();
 
-    bool Empty() const { return count_ == 0; }
-    int Count() const { return count_; }
-    const Rect& operator[](int i) const { return rects_[static_cast<std::size_t>(i)]; }
-    const Rect* begin() const { return rects_.data(); }
-    const Rect* end() const { return rects_.data() + count_; }
+    bool Empty() const { return firstRow_ > lastRow_; }
+    int Count() const { return static_cast<int>(Rects().size()); }
+    const Rect& operator[](int i) const { return Rects()[static_cast<std::size_t>(i)]; }
+    const Rect* begin() const { return Rects().data(); }
+    const Rect* end() const { return Rects().data() + Rects().size(); }
     // The smallest rectangle holding all of them; empty when there are none.
     Rect Bounds() const;
 
   private:
-    void RemoveAt(int i);
+    const std::vector<Rect>& Rects() const;
 
-    std::array<Rect, kCapacity> rects_{};
-    int count_ = 0;
+    int width_;
+    int height_;
+    int columns_;
+    int rows_;
+    std::vector<std::uint8_t> tiles_; // rows_ x columns_, 1 where changed
+    int firstRow_;                    // the rows holding changed tiles
+    int lastRow_;
+    mutable std::vector<Rect> rects_; // built from the tiles when read
+    mutable bool rectsStale_ = false;
 };
 
 class SurfaceCanvas final : public Canvas {

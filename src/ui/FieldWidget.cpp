@@ -151,8 +151,10 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
 
     const BonusNameLabel& bonus = view.BonusName;
     PlaceCentred(bonusName_, bonus.Caption, bonus.CentreX, bonus.Top);
-    if (bonus.InFront)
+    // Raised once when the rules bring it to the front; raising again would only repaint it.
+    if (bonus.InFront && !bonusInFront_)
         bonusName_->raise();
+    bonusInFront_ = bonus.InFront;
     bonusName_->setVisible(bonus.Visible && !bonus.Caption.empty());
 
     if (view.DarknessVisible != black_->isVisible()) {

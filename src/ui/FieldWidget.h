@@ -60,6 +60,7 @@ class FieldWidget final : public QFrame {
     std::array<BrickCell, kBrickCells> bricks_{};
     PaddleView paddle_;
     bool guideLine_ = false;
+    bool bonusInFront_ = false;
     QLabel* presents_ = nullptr;
     QLabel* gameTitle_ = nullptr;
     QLabel* aimingTools_ = nullptr;

@@ -120,6 +120,14 @@ TEST(Levels, AlignAndHideTouchOnlyTheirFields) {
     EXPECT_EQ(s.Brick[30].Left, 16 + 80 * 8);
 }
 
+TEST(Levels, ColumnUnderAnXIsStrictlyInsideItsCells) {
+    const std::vector<std::pair<double, int>> cases{{16, -1},  {17, 0},   {88.5, 0}, {89, -1},
+                                                    {92, -1},  {97, 1},   {826, 10}, {889, -1},
+                                                    {-40, -1}, {2000, -1}};
+    for (const auto& [x, column] : cases)
+        EXPECT_EQ(BrickColumnAt(x), column) << x;
+}
+
 TEST(Levels, GeneratorUsesTheDigitAlphabetWithTheRightOdds) {
     test::ListRandom edges;
     // floor(5u): 0 and 4 both give an empty cell.

@@ -1,0 +1,127 @@
+#include "sim/Options.h"
+
+#include "game/Settings.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace quorvel::sim {
+
+namespace {
+
+// The text in double quotes.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
+template <typename T> std::optional<T> ParseNumber(std::string_view text, T low, T high) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high)
+        return std::nullopt;
+    return value;
+}
+
+// "Key=Value" for a play option, with a value the option can hold.
+std::optional<std::string> CheckSetting(std::string_view text, SimOptions& options) {
+    const std::size_t eq = text.find('=');
+    if (eq == std::string_view::npos)
+        return "--set needs Key=Value, got " + Quoted(text);
+    const std::string_view key = text.substr(0, eq);
+    const std::string_view value = text.substr(eq + 1);
+    const PlayOption* option = FindPlayOption(key);
+    if (option == nullptr)
+        return "unknown play option " + Quoted(key);
+    const bool valid =
+        option->Flag != nullptr ? ParseFlag(value).has_value() : ParseInteger(value).has_value();
+    if (!valid)
+        return Quoted(value) + " is not a valid value for " + Quoted(key);
+    options.Settings.emplace_back(key, value);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Usage() {
+    return "usage: quorvel-sim [--seed N] [--ticks T] [--level L] [--demo] [--invulnerable]\n"
+           "                   [--set \"Key=Value\"]... [--check]\n"
+           "  --seed N        seed of the random source (default 1)\n"
+           "  --ticks T       virtual time to run, in game ticks of 25 ms (default 10000)\n"
+           "  --level L       starting level, 1 to 32767 (default 1)\n"
+           "  --demo          play demo games, one after another, instead of one game\n"
+           "                  without input\n"
+           "  --invulnerable  switch the invulnerable menu mode on first\n"
+           "  --set K=V       store a \"Play Options\" setting before start-up (repeatable)\n"
+           "  --check         verify the game state after every timer firing; the first\n"
+           "                  violation is printed on stderr and the exit code is 1\n"
+           "Prints one line of JSON describing the end state.\n";
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+    ParsedArguments result;
+    SimOptions options;
+    const auto refuse = [&result](std::string why) {
+        result.Error = std::move(why);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const bool takesValue =
+            arg == "--seed" || arg == "--ticks" || arg == "--level" || arg == "--set";
+        if (!takesValue && inlineValue)
+            return refuse(std::string(arg) + " takes no value");
+        std::string_view value;
+        if (takesValue) {
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return refuse(std::string(arg) + " needs a value");
+        }
+
+        if (arg == "--help" || arg == "-h") {
+            result.Help = true;
+            return result;
+        } else if (arg == "--seed") {
+            const auto seed = ParseNumber<std::uint64_t>(value, 0, UINT64_MAX);
+            if (!seed)
+                return refuse("--seed needs a whole number from 0 to 2^64-1");
+            options.Seed = *seed;
+        } else if (arg == "--ticks") {
+            const auto ticks = ParseNumber<std::int64_t>(value, 0, kMaxTicks);
+            if (!ticks)
+                return refuse("--ticks needs a whole number from 0 to " +
+                              std::to_string(kMaxTicks));
+            options.Ticks = *ticks;
+        } else if (arg == "--level") {
+            const auto level = ParseNumber<std::int16_t>(value, 1, INT16_MAX);
+            if (!level)
+                return refuse("--level needs a whole number from 1 to 32767");
+            options.Level = *level;
+        } else if (arg == "--set") {
+            if (auto why = CheckSetting(value, options))
+                return refuse(*why);
+        } else if (arg == "--demo") {
+            options.Demo = true;
+        } else if (arg == "--invulnerable") {
+            options.Invulnerable = true;
+        } else if (arg == "--check") {
+            options.Check = true;
+        } else {
+            return refuse("unknown argument " + Quoted(args[i]));
+        }
+    }
+    result.Options = std::move(options);
+    return result;
+}
+
+} // namespace quorvel::sim

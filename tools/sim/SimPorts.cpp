@@ -1,0 +1,52 @@
+#include "sim/SimPorts.h"
+
+#include "game/Sprites.h"
+#include "presentation/SurfaceCanvas.h"
+
+namespace quorvel::sim {
+
+namespace {
+
+constexpr std::uint32_t kNameBlue = 0xFF0000FF;
+
+} // namespace
+
+double SeededRandom::Next() {
+    constexpr double kUnit = 1.0 / 9007199254740992.0; // 2^-53
+    return static_cast<double>(engine_() >> 11) * kUnit;
+}
+
+void SilentSound::PlaySoundEffect(const std::string& path) {
+    const std::string_view file = std::string_view(path).substr(path.find_last_of('/') + 1);
+    Effect e = Effect::Other;
+    if (file == "Laser.wav")
+        e = Effect::Laser;
+    else if (file == "CollectBonus.wav")
+        e = Effect::CollectBonus;
+    ++played_[static_cast<std::size_t>(e)];
+}
+
+MessageAnswer AutoDialogs::ShowMessage(MessageIcon, const std::string&, MessageButtons buttons) {
+    ++messages_;
+    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+void InstallSyntheticNameSprites(SurfaceCanvas& canvas) {
+    for (int n = 0; n < static_cast<int>(NameSprite::Count); ++n) {
+        const NameSpriteInfo& info = kNameSprites[static_cast<std::size_t>(n)];
+        Surface picture(info.Width, info.Height, kBlack);
+        Surface mask(info.Width, info.Height, kWhite);
+        // Upright strokes two pixels apart over the middle rows: about the ink of a word.
+        for (int y = 3; y < info.Height - 3; ++y) {
+            for (int x = 1; x < info.Width - 1; x += 2) {
+                picture.SetPixel(x, y, kNameBlue);
+                mask.SetPixel(x, y, kBlack);
+            }
+        }
+        const auto name = static_cast<NameSprite>(n);
+        canvas.SetSprite(NamePicture(name), std::move(picture));
+        canvas.SetSprite(NameMask(name), std::move(mask));
+    }
+}
+
+} // namespace quorvel::sim

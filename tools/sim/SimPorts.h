@@ -1,0 +1,74 @@
+// The ports the headless simulator plugs into the core: a seeded random source, a fixed
+// clock, a silent sound that only counts effects, dialogs that answer at once, pictures that
+// always load, and name sprites drawn without fonts.
+#pragma once
+
+#include "game/Ports.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class SurfaceCanvas;
+
+namespace sim {
+
+// Uniform draws in [0, 1) from a 64-bit Mersenne Twister. The draw is built from the top 53
+// bits by hand, so the sequence for a seed is the same with every standard library.
+class SeededRandom final : public Random {
+  public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    double Next() override;
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+class FixedClock final : public Clock {
+  public:
+    DateTime Now() const override { return DateTime{2026, 1, 1, 12, 0, 0}; }
+};
+
+// The effects the simulator keeps a count of, so that its own tallies can be cross-checked.
+enum class Effect : std::uint8_t { Laser, CollectBonus, Other, Count };
+
+class SilentSound final : public Sound {
+  public:
+    void PlaySoundEffect(const std::string& path) override;
+    std::int64_t Played(Effect e) const { return played_[static_cast<std::size_t>(e)]; }
+
+  private:
+    std::array<std::int64_t, static_cast<std::size_t>(Effect::Count)> played_{};
+};
+
+// Answers every question the way a player who wants to go on would.
+class AutoDialogs final : public Dialogs {
+  public:
+    MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
+                              MessageButtons buttons) override;
+    InfoAnswer ShowInfo(InfoKind) override { return InfoAnswer::Ok; }
+    void ShowGameOver() override { ++gameOvers_; }
+    ContinueAnswer AskContinue() override { return ContinueAnswer::Yes; }
+
+    std::int64_t GameOvers() const { return gameOvers_; }
+    std::int64_t Messages() const { return messages_; }
+
+  private:
+    std::int64_t gameOvers_ = 0;
+    std::int64_t messages_ = 0;
+};
+
+class LoadedPictures final : public Pictures {
+  public:
+    PictureLoad LoadBackground(const std::string&) override { return {}; }
+};
+
+// Name sprites of the exact box sizes, with a bar pattern standing in for the letters.
+void InstallSyntheticNameSprites(SurfaceCanvas& canvas);
+
+} // namespace sim
+} // namespace quorvel

@@ -1,0 +1,155 @@
+#include "sim/Simulator.h"
+
+#include "game/Settings.h"
+#include "presentation/SpritePictures.h"
+
+#include <algorithm>
+
+namespace quorvel::sim {
+
+namespace {
+
+std::string_view TimerName(TimerId id) {
+    constexpr std::string_view kNames[] = {"GameTimer",      "PaddleTimer", "BonusChipTimer",
+                                           "BonusNameTimer", "SpeedTimer",  "SuperBallTimer",
+                                           "DarknessTimer",  "CheatTimer",  "DemoModeTimer"};
+    const auto i = static_cast<std::size_t>(id);
+    return i < std::size(kNames) ? kNames[i] : "timer";
+}
+
+void AppendField(std::string& json, std::string_view name, std::int64_t value) {
+    json.append(",\"").append(name).append("\":").append(std::to_string(value));
+}
+
+} // namespace
+
+SimWorld::SimWorld(std::uint64_t seed)
+    : Canvas(kFieldInnerWidth, kFieldInnerHeight), Draws(seed),
+      TheGame(GamePorts{Timers, Canvas, Sounds, Answers, Store, Draws, Time, Pictures},
+              "quorvel-sim") {
+    InstallShapeSprites(Canvas);
+    InstallSyntheticNameSprites(Canvas);
+}
+
+std::string_view PhaseName(Phase phase) {
+    switch (phase) {
+    case Phase::Idle:
+        return "Idle";
+    case Phase::Playing:
+        return "Playing";
+    case Phase::Paused:
+        return "Paused";
+    case Phase::LevelComplete:
+        return "LevelComplete";
+    case Phase::BallLost:
+        return "BallLost";
+    case Phase::GameOver:
+        return "GameOver";
+    }
+    return "Idle";
+}
+
+Simulator::Simulator(SimOptions options) : options_(std::move(options)), world_(options_.Seed) {
+    world_.Timers.SetHandler([this](TimerId id) { OnTimer(id); });
+    world_.Timers.SetWaitHook([this](int) { OnWait(); });
+}
+
+void Simulator::WriteSettings() {
+    // The effects are counted to cross-check the simulator's own tallies, so sound stays on.
+    WriteSetting(world_.Store, kSounds, "Play Sounds", "True");
+    for (const auto& [key, value] : options_.Settings)
+        WriteSetting(world_.Store, kPlayOptions, key, value);
+    if (options_.Level)
+        WriteSetting(world_.Store, kPlayOptions, "Initial Level", std::to_string(*options_.Level));
+}
+
+bool Simulator::Run() {
+    Game& game = world_.TheGame;
+    WriteSettings();
+    game.StartUp();
+    if (options_.Invulnerable)
+        game.ToggleInvulnerableMode();
+    observer_.Rebase(game);
+    StartGame();
+
+    const std::int64_t end = options_.Ticks * kGameTickMs;
+    VirtualTimers& timers = world_.Timers;
+    // Small steps, so that the run also ends while no timer runs at all.
+    while (timers.Now() < end && violation_.empty()) {
+        timers.AdvanceTo(std::min<std::int64_t>(timers.Now() + kGameTickMs, end));
+        if (options_.Demo && !game.State.DemoModeOn && game.CurrentPhase() == Phase::Idle &&
+            timers.Now() < end)
+            StartGame();
+    }
+    return violation_.empty();
+}
+
+void Simulator::StartGame() {
+    Game& game = world_.TheGame;
+    ++observer_.Counts.GamesStarted;
+    checker_.NewGame();
+    if (options_.Demo)
+        game.ToggleDemoMode();
+    else
+        game.PlayTheGame();
+    observer_.Look(game);
+}
+
+void Simulator::OnTimer(TimerId id) {
+    Game& game = world_.TheGame;
+    const bool chipTick = id == TimerId::BonusChipTimer;
+    if (chipTick)
+        observer_.BeforeChipTick(game.State);
+    game.OnTimer(id);
+    if (chipTick) {
+        ++observer_.Counts.ChipTicks;
+        observer_.AfterChipTick(game);
+    } else if (id == TimerId::GameTimer) {
+        ++observer_.Counts.GameTicks;
+    }
+    observer_.Look(game);
+    if (options_.Check && violation_.empty()) {
+        const std::string problem = checker_.Check(game, observer_.Counts, world_.Sounds);
+        if (!problem.empty())
+            violation_ = "at " + std::to_string(world_.Timers.Now()) + " ms, after " +
+                         std::string(TimerName(id)) + ": " + problem;
+    }
+}
+
+void Simulator::OnWait() {
+    // Every Play that sets up a game, a level or a life waits first, and nothing is released or
+    // lost between that wait and the re-creation of the slot sets.
+    const Game& game = world_.TheGame;
+    observer_.Look(game);
+    const Phase phase = game.CurrentPhase();
+    if (phase == Phase::Idle || phase == Phase::LevelComplete || phase == Phase::BallLost)
+        observer_.ResetFollows();
+}
+
+std::string Simulator::Summary() const {
+    const Game& game = world_.TheGame;
+    const GameState& s = game.State;
+    const SimCounters& c = observer_.Counts;
+    std::string json = "{\"seed\":" + std::to_string(options_.Seed);
+    AppendField(json, "ticks", options_.Ticks);
+    AppendField(json, "level", s.CurrentLevel);
+    AppendField(json, "score", s.Score);
+    AppendField(json, "lives", s.LivesRemaining);
+    AppendField(json, "lasers", s.LasersRemaining);
+    AppendField(json, "bricksRemaining", s.BricksRemaining);
+    json.append(",\"phase\":\"").append(PhaseName(game.CurrentPhase())).append("\"");
+    AppendField(json, "levelsCompleted", c.LevelsCompleted);
+    AppendField(json, "chipsReleased", c.ChipsReleased);
+    AppendField(json, "chipsCaught", c.ChipsCaught);
+    AppendField(json, "ballsLost", c.BallsLost);
+    AppendField(json, "livesLost", c.LivesLost);
+    AppendField(json, "laserShots", c.LaserShots);
+    AppendField(json, "games", c.GamesStarted);
+    AppendField(json, "gamesOver", GamesOver());
+    AppendField(json, "gameTicks", c.GameTicks);
+    AppendField(json, "chipTicks", c.ChipTicks);
+    json.append("}");
+    return json;
+}
+
+} // namespace quorvel::sim
