@@ -1,0 +1,221 @@
+// LoadPicture: each format read from a file, the format found by content, and the errors for
+// files that are missing, empty, unknown, damaged or cut short.
+#include "presentation/PictureLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+// The game loads pictures with a QGuiApplication running (metafile text needs its fonts), so
+// every test of this program does too.
+class GuiApplication : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[20] = "picture_loader_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const ::testing::Environment* const kGuiApplication =
+    ::testing::AddGlobalTestEnvironment(new GuiApplication);
+
+// A 2 x 2 GIF written by hand (Qt has no GIF writer): red, green / blue, white.
+const QByteArray kGif = QByteArray::fromHex("474946383961" // GIF89a
+                                            "0200020091"   // 2 x 2, 4-colour global table
+                                            "0000"         // background, aspect
+                                            "ff000000ff000000ffffffff" // palette
+                                            "2c000000000200020000"     // image descriptor
+                                            "0203443405"               // LZW: clear 0 1 2 3 end
+                                            "00"                       // end of image data
+                                            "3b");                     // trailer
+
+// A placeable metafile, 20 x 10 at 96 dpi, with a red rectangle (black outline) at 3,2 - 15,8.
+const QByteArray kWmf = QByteArray::fromHex("d7cdc69a00000000000014000a00600000000000"
+                                            "6f57010009000003340000000200080000000000"
+                                            "050000000b0200000000050000000c020a001400"
+                                            "07000000fc020000ff000000000008000000fa02"
+                                            "00000100000000000000040000002d0100000400"
+                                            "00002d010100070000001b0408000f0002000300"
+                                            "030000000000");
+
+class PictureLoaderTest : public ::testing::Test {
+  protected:
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray Encode(const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, format, 100));
+        return bytes;
+    }
+
+    static QImage Pattern() {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(qRgb(20, 200, 190));
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                image.setPixel(x, y, qRgb(230, 30, 40));
+            }
+        }
+        return image;
+    }
+
+    QTemporaryDir dir_;
+};
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+TEST_F(PictureLoaderTest, EachFormatLoadsAtItsOwnSizeAsArgb32) {
+    const QImage pattern = Pattern();
+    const PictureResult bmp = LoadPicture(Write("p.bmp", Encode(pattern, "BMP")));
+    ASSERT_TRUE(bmp.ok()) << bmp.error.toStdString();
+    EXPECT_EQ(bmp.image.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(bmp.image.size(), QSize(40, 30));
+    EXPECT_EQ(bmp.image.pixel(5, 5), qRgb(230, 30, 40));
+    EXPECT_EQ(bmp.image.pixel(35, 25), qRgb(20, 200, 190));
+
+    const PictureResult jpeg = LoadPicture(Write("p.jpg", Encode(pattern, "JPEG")));
+    ASSERT_TRUE(jpeg.ok()) << jpeg.error.toStdString();
+    EXPECT_EQ(jpeg.image.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(jpeg.image.size(), QSize(40, 30));
+    EXPECT_TRUE(Near(jpeg.image.pixel(5, 5), qRgb(230, 30, 40), 12));
+    EXPECT_TRUE(Near(jpeg.image.pixel(35, 25), qRgb(20, 200, 190), 12));
+
+    const PictureResult gif = LoadPicture(Write("p.gif", kGif));
+    ASSERT_TRUE(gif.ok()) << gif.error.toStdString();
+    EXPECT_EQ(gif.image.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(gif.image.size(), QSize(2, 2));
+    EXPECT_EQ(gif.image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(gif.image.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(gif.image.pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(gif.image.pixel(1, 1), qRgb(255, 255, 255));
+
+    const PictureResult wmf = LoadPicture(Write("p.wmf", kWmf));
+    ASSERT_TRUE(wmf.ok()) << wmf.error.toStdString();
+    EXPECT_EQ(wmf.image.size(), QSize(20, 10));
+    EXPECT_EQ(wmf.image.pixel(8, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(wmf.image.pixel(3, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(wmf.image.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST_F(PictureLoaderTest, ContentDecidesOverTheExtension) {
+    const QImage pattern = Pattern();
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"bitmap.gif", Encode(pattern, "BMP")},
+        {"photo.bmp", Encode(pattern, "JPEG")},
+        {"animation.jpeg", kGif},
+        {"drawing.emf", kWmf},
+        {"no-extension", kWmf},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        const PictureResult result = LoadPicture(Write(name, bytes));
+        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    }
+}
+
+TEST_F(PictureLoaderTest, FilesThatAreNoPictureGiveAnErrorNamingTheFile) {
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"empty.bmp", {}},
+        {"notes.txt", "just some words, not a picture"},
+        {"notes.bmp", "just some words, not a picture"},
+        {"notes.wmf", "just some words, not a picture"},
+        {"notes.emf", "just some words, not a picture"},
+        {"image.png", Encode(Pattern(), "PNG")},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = Write(name, bytes);
+        const PictureResult result = LoadPicture(path);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.image.isNull());
+        EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+    }
+    const QString missing = dir_.filePath("missing.bmp");
+    EXPECT_TRUE(LoadPicture(missing).error.contains(missing));
+    EXPECT_TRUE(LoadPicture(missing).error.contains("does not exist"));
+    EXPECT_FALSE(LoadPicture(dir_.path()).ok());
+    EXPECT_FALSE(LoadPicture(QString()).ok());
+}
+
+// Headers that are fine over bodies cut short or garbled: an error or a clean image of the
+// declared size, never a crash or a hang.
+TEST_F(PictureLoaderTest, TruncatedAndDamagedBodiesGiveAnErrorOrACleanImage) {
+    const QImage pattern = Pattern();
+    const std::vector<std::pair<QString, QByteArray>> goods = {
+        {"t.bmp", Encode(pattern, "BMP")},
+        {"t.jpg", Encode(pattern, "JPEG")},
+        {"t.gif", kGif},
+        {"t.wmf", kWmf},
+    };
+    for (const auto& [name, good] : goods) {
+        for (double keep : {0.2, 0.5, 0.8, 0.95}) {
+            SCOPED_TRACE(name.toStdString() + " kept " + std::to_string(keep));
+            const PictureResult result =
+                LoadPicture(Write(name, good.left(static_cast<qsizetype>(good.size() * keep))));
+            if (result.ok()) {
+                EXPECT_FALSE(result.image.size().isEmpty());
+            } else {
+                EXPECT_FALSE(result.error.isEmpty());
+            }
+        }
+        QByteArray garbled = good;
+        for (qsizetype i = garbled.size() / 3; i < garbled.size(); i += 7) {
+            garbled[i] = static_cast<char>(garbled[i] ^ 0x5A);
+        }
+        const PictureResult result = LoadPicture(Write(name, garbled));
+        EXPECT_TRUE(result.ok() || !result.error.isEmpty()) << name.toStdString();
+    }
+}
+
+TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
+    QByteArray bmp = Encode(Pattern(), "BMP");
+    const auto setWord = [&bmp](int at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bmp[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    setWord(18, 60000); // width
+    setWord(22, 60000); // height
+    const PictureResult result = LoadPicture(Write("huge.bmp", bmp));
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error.isEmpty());
+
+    QByteArray gif = kGif;
+    gif[6] = gif[7] = gif[8] = gif[9] = '\xFF';     // screen 65535 x 65535
+    gif[30] = gif[31] = gif[32] = gif[33] = '\xFF'; // image 65535 x 65535
+    EXPECT_FALSE(LoadPicture(Write("huge.gif", gif)).ok());
+}
+
+} // namespace
+} // namespace quorvel

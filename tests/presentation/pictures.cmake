@@ -1,0 +1,4 @@
+quorvel_gtest(picture_loader_test
+    SOURCES PictureLoaderTest.cpp PictureEmfTest.cpp PictureWmfTest.cpp PictureDataFilesTest.cpp
+    LIBS quorvel_presentation Qt6::Gui)
+target_compile_definitions(picture_loader_test PRIVATE QUORVEL_TEST_DATA_DIR="${QUORVEL_DATA_DIR}")
