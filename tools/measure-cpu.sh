@@ -32,11 +32,30 @@ game_pid=${pids[-1]}
 sleep 2
 echo -n "quorvel, opening screen: "
 cpu_share "$game_pid"
+# A game that keeps running: the invulnerable mode (revealed with Shift+I) and the mouse
+# driving the paddle.
+xdotool key shift+i
+sleep 0.3
+xdotool key alt+o
+sleep 0.5
+xdotool key i
+sleep 0.5
+xdotool key Return
+sleep 2
+xdotool mousemove --window "$wid" 450 600
+echo -n "quorvel, game running: "
+cpu_share "$game_pid"
+xdotool key ctrl+r
+sleep 0.5
+xdotool key alt+o
+sleep 0.5
+xdotool key i # invulnerable mode off again, so that demo mode can start
+sleep 0.5
 xdotool key alt+o
 sleep 0.5
 xdotool key m # Demo Mode
 sleep 3
-echo -n "quorvel, demo game running: "
+echo -n "quorvel, demo game running (lasers flying): "
 cpu_share "$game_pid"
 kill "$game_pid"
 

@@ -54,6 +54,11 @@ std::int64_t VirtualTimers::NextDue() const {
     return next;
 }
 
+std::int64_t VirtualTimers::Due(TimerId id) const {
+    const Slot& s = slots_[Index(id)];
+    return s.running ? s.due : -1;
+}
+
 void VirtualTimers::AdvanceTo(std::int64_t time) {
     while (!waiting_) {
         // The earliest due timer fires first; ties go in the order of the timer list.

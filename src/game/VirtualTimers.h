@@ -31,6 +31,8 @@ class VirtualTimers final : public Timers {
     bool Waiting() const { return waiting_; }
     // The time the next timer is due, or -1 when none runs.
     std::int64_t NextDue() const;
+    // The time one timer is next due, or -1 when it does not run.
+    std::int64_t Due(TimerId id) const;
     // Fires, in time order, every tick due up to `time`, then sets the clock to `time`.
     void AdvanceTo(std::int64_t time);
     void AdvanceBy(std::int64_t ms) { AdvanceTo(now_ + ms); }

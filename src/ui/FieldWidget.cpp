@@ -175,20 +175,28 @@ void FieldWidget::Present(const DirtyRects& dirty) {
 
 void FieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect inner = contentsRect();
-    painter.setClipRegion(event->region() & inner);
     painter.translate(kBorder, kBorder);
-    const QRect exposed = event->rect().translated(-kBorder, -kBorder);
+    const QRect inner(0, 0, image_.width(), image_.height());
+    // Each changed rectangle is painted on its own, so a tick that moved a ball at the top and
+    // the paddle at the bottom repaints those two small areas and nothing between them.
+    for (const QRect& changed : event->region()) {
+        const QRect area = changed.translated(-kBorder, -kBorder) & inner;
+        if (area.isEmpty())
+            continue;
+        painter.setClipRect(area);
+        painter.drawImage(area.topLeft(), image_, area);
+        PaintElements(painter, area);
+    }
+    painter.end();
+    QFrame::paintEvent(event); // the sunken border
+}
 
-    // The off-screen image, with white where the image does not reach.
-    painter.fillRect(exposed, Qt::white);
-    painter.drawImage(exposed.topLeft(), image_, exposed);
-
+void FieldWidget::PaintElements(QPainter& painter, const QRect& area) {
     for (const BrickCell& cell : bricks_) {
         if (!cell.Visible)
             continue;
         const QRect r = CellRect(cell);
-        if (!r.intersects(exposed))
+        if (!r.intersects(area))
             continue;
         painter.fillRect(r, QColor::fromRgb(cell.FillColour));
         const QImage& picture = brickPictures_[static_cast<std::size_t>(cell.Picture)];
@@ -198,7 +206,7 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
 
     if (paddle_.Visible) {
         const QRect r = PaddleRect(paddle_);
-        if (r.intersects(exposed)) {
+        if (r.intersects(area)) {
             // A white box with a sunken border.
             painter.fillRect(r, Qt::white);
             painter.setPen(QColor(0x80, 0x80, 0x80));
@@ -210,15 +218,13 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
         }
     }
 
-    if (guideLine_) {
+    const int guideY = static_cast<int>(kGuideLineY);
+    if (guideLine_ && area.top() <= guideY && guideY <= area.bottom()) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DashDotLine);
         painter.setPen(pen);
-        const int y = static_cast<int>(kGuideLineY);
-        painter.drawLine(-24, y, 944, y);
+        painter.drawLine(-24, guideY, 944, guideY);
     }
-    painter.end();
-    QFrame::paintEvent(event); // the sunken border
 }
 
 void FieldWidget::mouseMoveEvent(QMouseEvent* event) {

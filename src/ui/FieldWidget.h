@@ -13,6 +13,7 @@
 #include <array>
 
 class QLabel;
+class QPainter;
 
 namespace quorvel {
 
@@ -49,6 +50,8 @@ class FieldWidget final : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Bricks, paddle and guide line where they meet the area, in field coordinates.
+    void PaintElements(QPainter& painter, const QRect& area);
     QRect CellRect(const BrickCell& cell) const;
     QRect PaddleRect(const PaddleView& paddle) const;
     QRect ToWidget(const QRect& fieldRect) const { return fieldRect.translated(kBorder, kBorder); }

@@ -30,7 +30,12 @@ std::int64_t QtTimerDriver::WallNow() const {
 }
 
 void QtTimerDriver::Reschedule() {
-    const std::int64_t due = timers_.NextDue();
+    // While the game runs, everything due between two game ticks is done together at the
+    // next game tick: the chip ticks only draw into the field image, which the game tick
+    // presents, so nothing shows later than it would anyway, and the window wakes 40 times a
+    // second instead of about 200.
+    const std::int64_t gameTick = timers_.Due(TimerId::GameTimer);
+    const std::int64_t due = gameTick >= 0 ? gameTick : timers_.NextDue();
     if (due < 0) {
         // Nothing runs: no wake-ups at all, so an idle window costs no CPU.
         wake_.stop();
