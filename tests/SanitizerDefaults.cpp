@@ -2,4 +2,6 @@
 // caches for the life of the process. LeakSanitizer asks for this list by name at exit; in a
 // build without sanitizers nothing calls it.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
