@@ -4,6 +4,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/InfoDialog.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -85,8 +86,11 @@ QtSound::~QtSound() = default;
 
 void QtSound::PlaySoundEffect(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo(file).isFile()) {
+        // Not reported and never in the way: the desktop's own alert stands in for it.
+        QApplication::beep();
         return;
+    }
     voice_->stop();
     const QUrl url = QUrl::fromLocalFile(file);
     if (voice_->source() != url)
