@@ -1,5 +1,6 @@
 #include "presentation/EmfReader.h"
 
+#include "presentation/EmfFormat.h"
 #include "presentation/MetafileCanvas.h"
 
 #include <QPolygon>
@@ -12,22 +13,8 @@
 namespace quorvel {
 namespace {
 
-enum RecordType : std::uint32_t {
-    kHeader = 1,
-    kPolygon = 3,
-    kEof = 14,
-    kSetPolyFillMode = 19,
-    kSelectObject = 37,
-    kCreatePen = 38,
-    kCreateBrushIndirect = 39,
-    kDeleteObject = 40,
-    kEllipse = 42,
-    kRectangle = 43,
-    kPolygon16 = 86,
-};
+using namespace emf;
 
-constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
-constexpr qsizetype kSignatureOffset = 40;
 constexpr qsizetype kMinHeaderBytes = 88;
 constexpr qsizetype kRecordBytes = 8;
 constexpr int kMaxRecords = 100000;

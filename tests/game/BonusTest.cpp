@@ -41,10 +41,6 @@ struct ChipGame : GameFixture {
     GameState& S() { return G.State; }
     ViewState& V() { return G.View; }
 
-    void Draws(std::vector<double> values) {
-        Random.Values = std::move(values);
-        Random.Next_ = 0;
-    }
     void PutChip(int slot, int kind, int x, int y) {
         S().BonusKind[slot] = static_cast<std::int16_t>(kind);
         S().BonusX[slot] = static_cast<std::int16_t>(x);
@@ -54,16 +50,6 @@ struct ChipGame : GameFixture {
     void Catch(int kind, int slot = 0) {
         PutChip(slot, kind, kOnPaddleX, kOnPaddleY);
         G.CheckForBonusCollision();
-    }
-    // Only the given cells hold a one-hit brick.
-    void OnlyBricks(std::initializer_list<int> cells) {
-        HideBricks(S());
-        AlignBricks(S());
-        for (int j : cells) {
-            S().Brick[j].Visible = true;
-            S().BrickHitsLeft[j] = 1;
-        }
-        S().BricksRemaining = static_cast<std::int16_t>(cells.size());
     }
     void ChipTicks(int n) {
         Timers.Start(TimerId::BonusChipTimer);
@@ -110,7 +96,7 @@ TEST(BonusRelease, OddsDecideWhetherAChipIsReleased) {
     for (const Case& c : cases) {
         ChipGame f;
         f.S().BonusOdds = c.Odds;
-        f.Draws({c.R, 0.0});
+        f.Random.Script({c.R, 0.0});
         f.G.ReleaseBonusChip(12);
         EXPECT_EQ(f.S().BonusFalling[0], c.Released) << c.Odds << " " << c.R;
         EXPECT_EQ(f.S().NextBonusSlot, c.Released ? 1 : 0) << c.Odds << " " << c.R;
@@ -120,8 +106,8 @@ TEST(BonusRelease, OddsDecideWhetherAChipIsReleased) {
 TEST(BonusRelease, ChipIsCentredOnTheBrickAndDrawnInTheCurrentFrame) {
     ChipGame f;
     f.S().BonusOdds = 1;
-    f.Draws({0.0, 0.999});    // released; the second draw picks kind 17
-    f.G.ReleaseBonusChip(12); // left 96, top 40
+    f.Random.Script({0.0, 0.999}); // released; the second draw picks kind 17
+    f.G.ReleaseBonusChip(12);      // left 96, top 40
     EXPECT_EQ(f.S().BonusX[0], 124) << "96 + 36.5 - 8 = 124.5, half to even";
     EXPECT_EQ(f.S().BonusY[0], 52) << "40 + 12.5 = 52.5, half to even";
     EXPECT_EQ(f.S().BonusKind[0], 17);
@@ -129,7 +115,7 @@ TEST(BonusRelease, ChipIsCentredOnTheBrickAndDrawnInTheCurrentFrame) {
                                                      Op('O', SpriteId::Bonus1, 124, 52, 16, 16)}))
         << "no name sprite until the next fall tick";
 
-    f.Draws({0.0, 0.0});
+    f.Random.Script({0.0, 0.0});
     f.G.ReleaseBonusChip(13);
     EXPECT_EQ(f.S().BonusKind[1], 1);
     EXPECT_EQ(f.S().NextBonusSlot, 2);
@@ -143,14 +129,14 @@ TEST(BonusRelease, FirstChipAfterASetUpIsRedWhateverTheFrameCounterHolds) {
     f.S().NextBonusSlot = 1;
     f.ChipTicks(1); // frame 3
     f.TakeOps();
-    f.Draws({0.0, 0.0});
+    f.Random.Script({0.0, 0.0});
     f.G.ReleaseBonusChip(12);
     EXPECT_EQ(f.TakeFrames(), std::vector<std::string>{"124:3"})
         << "a release takes the latest tick's frame";
 
     f.G.InitializeGame(GameType::NextLife, false);
     f.TakeOps();
-    f.Draws({0.0, 0.0});
+    f.Random.Script({0.0, 0.0});
     f.G.ReleaseBonusChip(12);
     EXPECT_EQ(f.TakeFrames(), std::vector<std::string>{"124:1"});
     EXPECT_EQ(f.S().BonusFrame, 3) << "the counter itself is never reset";
@@ -163,7 +149,7 @@ TEST(BonusRelease, LastSlotIsThreeHundredAndLaterHitsStillCount) {
     f.S().BrickHitsLeft[13] = 2;
     f.S().Score = 0;
     f.S().NextBonusSlot = 300;
-    f.Draws({0.0, 0.0});
+    f.Random.Script({0.0, 0.0});
     f.G.HitaBrick(12, false);
     EXPECT_TRUE(f.S().BonusFalling[300]);
     EXPECT_EQ(f.S().NextBonusSlot, 301);
@@ -383,7 +369,7 @@ TEST(BonusCatch, MysteryResolvesToAnotherKindAndNeverShowsItsOwnName) {
                           {0.999, 16, "Five Paddle Hits Lost"}};
     for (const Case& c : cases) {
         ChipGame f;
-        f.Draws({c.R});
+        f.Random.Script({c.R});
         f.Catch(17);
         EXPECT_EQ(f.S().BonusKind[0], c.Kind) << c.R;
         EXPECT_EQ(f.V().BonusName.Caption, c.Caption) << c.R;

@@ -21,16 +21,6 @@ struct ModesGame : GameFixture {
     GameState& S() { return G.State; }
     ViewState& V() { return G.View; }
 
-    // Only the given cells hold a one-hit brick.
-    void OnlyBricks(std::initializer_list<int> cells) {
-        HideBricks(S());
-        AlignBricks(S());
-        for (int j : cells) {
-            S().Brick[j].Visible = true;
-            S().BrickHitsLeft[j] = 1;
-        }
-        S().BricksRemaining = static_cast<std::int16_t>(cells.size());
-    }
     // Ball 0 at (x, y), moving down (or up) and to the right at `speed` px per tick.
     void PlaceBall(int x, int y, int speed, bool up) {
         S().BallX[0] = static_cast<std::int16_t>(x);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/Levels.h"
 #include "game/VirtualTimers.h"
 #include "settings/MemoryStore.h"
 
@@ -132,6 +133,18 @@ struct GameFixture {
 
     GameFixture() {
         Timers.SetHandler([this](TimerId id) { G.OnTimer(id); });
+    }
+
+    // An empty field but for the given cells, each holding a brick of `hits`.
+    void OnlyBricks(std::initializer_list<int> cells, int hits = 1) {
+        GameState& s = G.State;
+        AlignBricks(s);
+        for (int j : cells) {
+            s.Brick[j].Visible = true;
+            s.Brick[j].Picture = PictureForHits(hits);
+            s.BrickHitsLeft[j] = static_cast<std::int16_t>(hits);
+        }
+        s.BricksRemaining = static_cast<std::int16_t>(cells.size());
     }
     // Sounds played since the last call, by file name.
     std::vector<std::string> TakeSounds() {

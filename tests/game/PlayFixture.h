@@ -16,17 +16,6 @@ struct PlayFixture : GameFixture {
     GameState& S() { return G.State; }
     PaddleView& Paddle() { return G.View.Paddle; }
 
-    // An empty field with the given cells holding a brick of `hits`.
-    void OnlyBricks(std::initializer_list<int> cells, int hits = 1) {
-        HideBricks(S());
-        AlignBricks(S());
-        for (int j : cells) {
-            S().Brick[j].Visible = true;
-            S().Brick[j].Picture = PictureForHits(hits);
-            S().BrickHitsLeft[j] = static_cast<std::int16_t>(hits);
-        }
-        S().BricksRemaining = static_cast<std::int16_t>(cells.size());
-    }
     // Ball 0 at (x, y) with speeds and direction.
     void PlaceBall(int x, int y, int vx, int vy, bool left, bool up, int slot = 0) {
         S().BallX[slot] = static_cast<std::int16_t>(x);

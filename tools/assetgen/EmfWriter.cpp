@@ -1,25 +1,16 @@
 #include "EmfWriter.h"
 
+#include "presentation/EmfFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace assetgen {
 namespace {
 
-enum RecordType : std::uint32_t {
-    kHeader = 1,
-    kEof = 14,
-    kSelectObject = 37,
-    kCreatePen = 38,
-    kCreateBrushIndirect = 39,
-    kDeleteObject = 40,
-    kEllipse = 42,
-    kRectangle = 43,
-    kPolygon16 = 86,
-};
+using namespace quorvel::emf;
 
-constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
-constexpr int kHeaderBytes = 108;                // with both header extensions
+constexpr int kHeaderBytes = 108; // with both header extensions
 // A 1024 x 768 reference screen at 96 dpi.
 constexpr std::int32_t kDevicePixelsX = 1024;
 constexpr std::int32_t kDevicePixelsY = 768;
