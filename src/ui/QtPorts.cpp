@@ -42,6 +42,10 @@ void QtTimerDriver::Reschedule() {
         wake_.stop();
         return;
     }
+    // Restarting a Qt timer costs the event loop work; keep one that already aims right.
+    if (wake_.isActive() && due == scheduledDue_)
+        return;
+    scheduledDue_ = due;
     const std::int64_t virtualNow = WallNow() - offset_;
     wake_.start(static_cast<int>(std::clamp<std::int64_t>(due - virtualNow, 0, 60000)));
 }
@@ -70,6 +74,7 @@ void QtTimerDriver::WaitWithoutTicks(int ms) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     // The virtual clock advances by exactly ms once the wait returns.
     offset_ = WallNow() - (timers_.Now() + ms);
+    scheduledDue_ = -1; // the wake timer's aim no longer holds against the new offset
 }
 
 DateTime SystemClock::Now() const {

@@ -42,7 +42,8 @@ class QtTimerDriver final : public QObject {
     VirtualTimers& timers_;
     QTimer wake_;
     QElapsedTimer wall_;
-    std::int64_t offset_ = 0; // virtual time = wall time - offset
+    std::int64_t offset_ = 0;        // virtual time = wall time - offset
+    std::int64_t scheduledDue_ = -1; // the virtual time the wake timer aims at
     std::function<void()> afterTicks_;
 };
 
