@@ -13,8 +13,9 @@ void Game::PlaySound(std::string_view file) {
     std::array<char, 1024> path{};
     const std::size_t folder = std::min(State.AppPath.size(), path.size() - 64);
     State.AppPath.copy(path.data(), folder);
-    file.copy(path.data() + folder, std::min(file.size(), std::size_t{63}));
-    sound_.PlaySoundEffect(path.data());
+    const std::size_t name =
+        file.copy(path.data() + folder, std::min(file.size(), std::size_t{63}));
+    sound_.PlaySoundEffect(std::string_view(path.data(), folder + name));
 }
 
 void Game::SetPlayCaption(std::string_view caption) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -55,8 +56,9 @@ class Canvas {
 class Sound {
   public:
     virtual ~Sound() = default;
-    // Starts the WAV file and returns at once; a new effect replaces the one playing.
-    virtual void PlaySoundEffect(const std::string& path) = 0;
+    // Starts the WAV file and returns at once; a new effect replaces the one playing. A view,
+    // so that the ticks can name the file without building a string on the heap.
+    virtual void PlaySoundEffect(std::string_view path) = 0;
 };
 
 class Store {

@@ -89,8 +89,8 @@ DateTime SystemClock::Now() const {
 QtSound::QtSound() : voice_(std::make_unique<QSoundEffect>()) {}
 QtSound::~QtSound() = default;
 
-void QtSound::PlaySoundEffect(const std::string& path) {
-    const QString file = QString::fromStdString(path);
+void QtSound::PlaySoundEffect(std::string_view path) {
+    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     if (!QFileInfo(file).isFile()) {
         // Not reported and never in the way: the desktop's own alert stands in for it.
         QApplication::beep();

@@ -68,7 +68,7 @@ class QtSound final : public Sound {
   public:
     QtSound();
     ~QtSound() override;
-    void PlaySoundEffect(const std::string& path) override;
+    void PlaySoundEffect(std::string_view path) override;
 
   private:
     std::unique_ptr<QSoundEffect> voice_;

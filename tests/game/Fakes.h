@@ -33,7 +33,7 @@ struct RecordingCanvas final : Canvas {
 
 struct RecordingSound final : Sound {
     std::vector<std::string> Played;
-    void PlaySoundEffect(const std::string& path) override { Played.push_back(path); }
+    void PlaySoundEffect(std::string_view path) override { Played.emplace_back(path); }
 };
 
 struct ScriptedDialogs final : Dialogs {

@@ -16,8 +16,8 @@ double SeededRandom::Next() {
     return static_cast<double>(engine_() >> 11) * kUnit;
 }
 
-void SilentSound::PlaySoundEffect(const std::string& path) {
-    const std::string_view file = std::string_view(path).substr(path.find_last_of('/') + 1);
+void SilentSound::PlaySoundEffect(std::string_view path) {
+    const std::string_view file = path.substr(path.find_last_of('/') + 1);
     Effect e = Effect::Other;
     if (file == "Laser.wav")
         e = Effect::Laser;

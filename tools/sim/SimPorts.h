@@ -38,7 +38,7 @@ enum class Effect : std::uint8_t { Laser, CollectBonus, Other, Count };
 
 class SilentSound final : public Sound {
   public:
-    void PlaySoundEffect(const std::string& path) override;
+    void PlaySoundEffect(std::string_view path) override;
     std::int64_t Played(Effect e) const { return played_[static_cast<std::size_t>(e)]; }
 
   private:
