@@ -1,6 +1,6 @@
 #include "TickRig.h"
 
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 namespace quorvel::bench {
 

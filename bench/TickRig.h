@@ -4,8 +4,9 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
-#include "settings/MemoryStore.h"
+#include "sim/MemoryStore.h"
 #include "sim/SimPorts.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ class TickRig {
     sim::SilentSound sound_;
     sim::AutoDialogs dialogs_;
     MemoryStore store_;
-    sim::SeededRandom random_{1};
+    SeededRandom random_{1};
     sim::FixedClock clock_;
     sim::LoadedPictures pictures_;
     Game game_;

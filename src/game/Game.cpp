@@ -3,7 +3,7 @@
 #include "game/Levels.h"
 #include "game/Numbers.h"
 #include "game/OpeningText.h"
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 // The two special modes of the Options menu: demo mode and invulnerable mode.
 #include "game/Game.h"
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 namespace quorvel {
 

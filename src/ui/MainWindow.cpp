@@ -5,7 +5,7 @@
 #include "presentation/PictureLoader.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
-#include "ui/KeyMap.h"
+#include "ui/VirtualKeys.h"
 #include "ui/StatusPanel.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
 #include "ui/QtPorts.h"

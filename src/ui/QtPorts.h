@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 
 class QSoundEffect;
 class QWidget;
@@ -50,16 +49,6 @@ class QtTimerDriver final : public QObject {
 class SystemClock final : public Clock {
   public:
     DateTime Now() const override;
-};
-
-// A uniform source seeded from the clock at start-up.
-class SeededRandom final : public Random {
-  public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-  private:
-    std::mt19937_64 engine_;
 };
 
 // One voice: a new effect stops the one playing. Never blocks and never waits for playback;

@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/VirtualTimers.h"
-#include "settings/MemoryStore.h"
+#include "sim/MemoryStore.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 #include "tests/game/PlayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 #include "tests/game/Fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What every settings store promises the game, checked on the file store and the memory store.
 #include "settings/IniStore.h"
-#include "settings/MemoryStore.h"
+#include "sim/MemoryStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "game/OpeningText.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/KeyMap.h"
+#include "ui/VirtualKeys.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // files from the build folder.
 #pragma once
 
-#include "settings/MemoryStore.h"
+#include "sim/MemoryStore.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

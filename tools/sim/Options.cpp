@@ -1,6 +1,6 @@
 #include "sim/Options.h"
 
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 #include <charconv>
 #include <string_view>

@@ -11,11 +11,6 @@ constexpr std::uint32_t kNameBlue = 0xFF0000FF;
 
 } // namespace
 
-double SeededRandom::Next() {
-    constexpr double kUnit = 1.0 / 9007199254740992.0; // 2^-53
-    return static_cast<double>(engine_() >> 11) * kUnit;
-}
-
 void SilentSound::PlaySoundEffect(std::string_view path) {
     const std::string_view file = path.substr(path.find_last_of('/') + 1);
     Effect e = Effect::Other;

@@ -1,13 +1,12 @@
-// The ports the headless simulator plugs into the core: a seeded random source, a fixed
-// clock, a silent sound that only counts effects, dialogs that answer at once, pictures that
-// always load, and name sprites drawn without fonts.
+// The ports the headless simulator plugs into the core besides the game's own random source:
+// a fixed clock, a silent sound that only counts effects, dialogs that answer at once, pictures
+// that always load, and name sprites drawn without fonts.
 #pragma once
 
 #include "game/Ports.h"
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -16,17 +15,6 @@ namespace quorvel {
 class SurfaceCanvas;
 
 namespace sim {
-
-// Uniform draws in [0, 1) from a 64-bit Mersenne Twister. The draw is built from the top 53
-// bits by hand, so the sequence for a seed is the same with every standard library.
-class SeededRandom final : public Random {
-  public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double Next() override;
-
-  private:
-    std::mt19937_64 engine_;
-};
 
 class FixedClock final : public Clock {
   public:

@@ -1,6 +1,6 @@
 #include "sim/Simulator.h"
 
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 #include "presentation/SpritePictures.h"
 
 #include <algorithm>

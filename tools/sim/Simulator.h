@@ -4,9 +4,10 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
-#include "settings/MemoryStore.h"
+#include "sim/MemoryStore.h"
 #include "sim/Invariants.h"
 #include "sim/Observer.h"
 #include "sim/Options.h"

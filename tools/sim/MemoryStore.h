@@ -1,4 +1,5 @@
-// A settings store held in memory, for tests and the headless simulator.
+// A settings store held in memory: the simulator's store, and the tests' stand-in for the
+// settings file.
 #pragma once
 
 #include "game/Ports.h"

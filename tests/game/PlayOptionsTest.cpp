@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 #include "game/Numbers.h"
 #include "tests/game/Fakes.h"
 

@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/PlayOptions.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ui/KeyMap.h"
+#include "ui/VirtualKeys.h"
 
 #include <array>
 #include <utility>
