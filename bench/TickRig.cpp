@@ -47,7 +47,7 @@ void TickRig::Place(Load load) {
     const int chips = load == Load::Full ? kBonusSlotMax + 1 : kTypicalChips;
     for (int i = 0; i < chips; ++i) {
         s.BonusFalling[i] = true;
-        s.BonusKind[i] = static_cast<std::int16_t>(1 + i % 17);
+        s.BonusKind[i] = static_cast<ChipKind>(1 + i % kChipKinds);
         s.BonusX[i] = static_cast<std::int16_t>(10 + (i * 97) % 860);
         s.BonusY[i] = static_cast<std::int16_t>(kChipTop + 12 * (i % 8));
     }

@@ -1,4 +1,5 @@
-// Ball motion, the field's edges, a lost ball and the ball acceleration.
+// Ball motion, the field's edges, a lost ball, and the ball speeds set by chips and the
+// acceleration.
 #include "game/Game.h"
 #include "game/Numbers.h"
 
@@ -27,6 +28,8 @@ bool Game::CheckForVerticalSideCollision(int i) {
     return false;
 }
 
+// Never reports a contact, on purpose: after a bounce off the top edge (or off the bottom
+// under invulnerability) the tick still tests the bricks and the paddle for the same ball.
 bool Game::CheckForHorizontalSideCollision(int i) {
     GameState& s = State;
     if (s.BallY[i] >= kFieldHeight) {
@@ -60,16 +63,24 @@ void Game::LoseBall(int i) {
     timers_.Stop(TimerId::BonusChipTimer);
     timers_.Stop(TimerId::SpeedTimer);
     timers_.Stop(TimerId::CheatTimer);
-    SetPlayCaption(kCaptionNextLife);
+    SetPhase(Phase::BallLost);
     PlaySound("Slide.wav");
-    View.BonusName.Top = kGuideLineY + 5.0;
-    View.BonusName.Caption = "Click 'Next Life' or press 'Enter' to continue.";
+    PlaceBonusLabel();
+    View.BonusName.Caption.assign(kNextLifePrompt);
     View.BonusName.CentreX = kFieldWidth / 2.0;
     View.BonusName.Visible = true;
-    if (s.DemoModeOn) {
-        if (s.CurrentLevel == 70)
-            s.CurrentLevel = 1;
+    if (s.DemoModeOn)
         ContinueDemo();
+}
+
+void Game::SetBallSpeeds(std::int16_t speed) {
+    GameState& s = State;
+    // Up to the count of balls still in play, not to the highest slot.
+    for (int j = 0; j <= s.BallsInPlay && j <= kMaxBallIndex; ++j) {
+        if (s.BallInPlay[j]) {
+            s.BallSpeedX[j] = speed;
+            s.BallSpeedY[j] = speed;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // Bonus chips: release from hit bricks, the fall tick, the catch and its sixteen effects,
-// and the timers that end the timed modes.
+// the timers that end the timed modes, and the bonus name label.
 #include "game/Game.h"
 #include "game/Numbers.h"
 
@@ -7,48 +7,46 @@ namespace quorvel {
 
 namespace {
 
-constexpr double kDropLimit = 330.0; // px
-constexpr int kMystery = 17;
-constexpr std::string_view kLevelPrompt = "Click 'Next Level' or press 'Enter' to continue.";
-
 // The name sprite drawn above a falling chip of a kind.
-NameSprite NameOf(int kind, bool multiBallRunning) {
+NameSprite NameOf(ChipKind kind, bool multiBallRunning) {
     switch (kind) {
-    case 1:
+    case ChipKind::Slow:
         return NameSprite::Slow;
-    case 2:
+    case ChipKind::Multi:
         return multiBallRunning ? NameSprite::Wide : NameSprite::Multi;
-    case 3:
+    case ChipKind::Reverse:
         return NameSprite::Reverse;
-    case 4:
+    case ChipKind::Life:
         return NameSprite::Life;
-    case 5:
+    case ChipKind::Invulnerable:
         return NameSprite::Secs15;
-    case 6:
+    case ChipKind::Wide:
         return NameSprite::Wide;
-    case 7:
+    case ChipKind::Lasers:
         return NameSprite::LaserShots10;
-    case 8:
+    case ChipKind::Fast:
         return NameSprite::Fast;
-    case 9:
+    case ChipKind::Darkness:
         return NameSprite::Darkness;
-    case 10:
+    case ChipKind::Narrow:
         return NameSprite::Narrow;
-    case 11:
+    case ChipKind::Wrap:
         return NameSprite::Wrap;
-    case 12:
+    case ChipKind::Drop:
         return NameSprite::Drop;
-    case 13:
+    case ChipKind::Raise:
         return NameSprite::Raise;
-    case 14:
+    case ChipKind::Super:
         return NameSprite::Super;
-    case 15:
+    case ChipKind::TwoPaddleHits:
         return NameSprite::PaddleHits2;
-    case 16:
+    case ChipKind::FivePaddleHits:
         return NameSprite::PaddleHits5;
-    default:
-        return NameSprite::Mystery;
+    case ChipKind::None:
+    case ChipKind::Mystery:
+        break;
     }
+    return NameSprite::Mystery;
 }
 
 const NameSpriteInfo& InfoOf(NameSprite n) {
@@ -61,6 +59,11 @@ std::int16_t NameLeft(std::int16_t chipX, int width) {
 
 SpriteId ChipFrame(int frame) {
     return static_cast<SpriteId>(static_cast<int>(SpriteId::Bonus1) + frame - 1);
+}
+
+// One of the first `kinds` kinds, from a draw r in [0, 1): Int(kinds r) + 1.
+ChipKind DrawKind(double r, int kinds) {
+    return static_cast<ChipKind>(static_cast<std::int16_t>(Int(r * kinds) + 1));
 }
 
 } // namespace
@@ -77,7 +80,7 @@ void Game::ReleaseBonusChip(int brick) {
     const BrickCell& cell = s.Brick[brick];
     s.BonusX[slot] = Round16(kBrickWidth / 2.0 + cell.Left - kChipSpriteSize / 2.0);
     s.BonusY[slot] = Round16(kBrickHeight / 2.0 + cell.Top);
-    s.BonusKind[slot] = static_cast<std::int16_t>(Int(random_.Next() * 17.0) + 1);
+    s.BonusKind[slot] = DrawKind(random_.Next(), kChipKinds);
     s.BonusFalling[slot] = true;
     canvas_.And(SpriteId::BonusMask, s.BonusX[slot], s.BonusY[slot], kChipSpriteSize,
                 kChipSpriteSize);
@@ -88,9 +91,9 @@ void Game::ReleaseBonusChip(int brick) {
 
 void Game::HideBonusLabel(int slot) {
     GameState& s = State;
-    // Kind 2 always erases the larger "Multiple Balls" box, which covers "Wide Paddle" too.
+    // A Multi chip always erases the larger "Multiple Balls" box, which covers "Wide Paddle" too.
     const NameSprite name =
-        s.BonusKind[slot] == 2 ? NameSprite::Multi : NameOf(s.BonusKind[slot], false);
+        s.BonusKind[slot] == ChipKind::Multi ? NameSprite::Multi : NameOf(s.BonusKind[slot], false);
     const NameSpriteInfo& info = InfoOf(name);
     canvas_.Erase(NameLeft(s.BonusX[slot], info.Width), s.BonusY[slot] - 15, info.Width,
                   info.Height);
@@ -119,6 +122,10 @@ void Game::BonusChipTimerTick() {
         canvas_.Or(NamePicture(name), x, y, info.Width, info.Height);
     }
     CheckForBonusCollision();
+}
+
+void Game::PlaceBonusLabel() {
+    View.BonusName.Top = kGuideLineY + 5.0;
 }
 
 void Game::ShowBonusMessage(std::string_view text) {
@@ -152,11 +159,11 @@ void Game::CheckForBonusCollision() {
         timers_.Stop(TimerId::BonusNameTimer);
         if (s.PaddleReversed)
             ReversePaddles();
-        if (s.BonusKind[i] == kMystery)
-            s.BonusKind[i] = static_cast<std::int16_t>(Int(random_.Next() * 16.0) + 1);
-        const int kind = s.BonusKind[i];
+        if (s.BonusKind[i] == ChipKind::Mystery)
+            s.BonusKind[i] = DrawKind(random_.Next(), kChipKinds - 1);
+        const ChipKind kind = s.BonusKind[i];
         ApplyBonus(kind);
-        if (kind != 9) {
+        if (kind != ChipKind::Darkness) {
             View.BonusName.CentreX = kFieldWidth / 2.0;
             View.BonusName.Visible = true;
             timers_.Stop(TimerId::BonusNameTimer);
@@ -168,118 +175,95 @@ void Game::CheckForBonusCollision() {
 }
 
 void Game::EndDoublePoints() {
-    SetLabel(Status::ScoringMode, "Scoring: Normal");
+    ShowScoringLabel(false);
     ShowBonusMessage("End Double Points Mode");
 }
 
-void Game::SetBallSpeeds(std::int16_t speed) {
-    GameState& s = State;
-    // Up to the count of balls still in play, not to the highest slot.
-    for (int j = 0; j <= s.BallsInPlay && j <= kMaxBallIndex; ++j) {
-        if (s.BallInPlay[j]) {
-            s.BallSpeedX[j] = speed;
-            s.BallSpeedY[j] = speed;
-        }
-    }
-}
-
-void Game::ApplyBonus(int kind) {
+void Game::ApplyBonus(ChipKind kind) {
     GameState& s = State;
     std::string& caption = View.BonusName.Caption;
-    if (kind == 2 && s.BallsInPlay >= 1)
-        kind = 6; // during a multi-ball, Multi widens the paddle instead
+    if (kind == ChipKind::Multi && s.BallsInPlay >= 1)
+        kind = ChipKind::Wide; // during a multi-ball, Multi widens the paddle instead
     switch (kind) {
-    case 1:
+    case ChipKind::Slow:
         caption.assign("Slow");
         SetBallSpeeds(4);
         if (s.FastMode && !s.PaddleReversed && !s.NarrowPaddle)
             EndDoublePoints();
         s.FastMode = false;
         break;
-    case 2:
+    case ChipKind::Multi:
         caption.assign("Multi Balls");
         InitializeGame(GameType::NextLife, true);
         break;
-    case 3:
+    case ChipKind::Reverse:
         caption.assign("Paddle Reversed\n(all points are now worth double)");
         s.PaddleWrapOn = false;
-        SetLabel(Status::PaddleWrap, "Wrap: Off");
+        ShowWrapLabel();
         ReversePaddles();
         break;
-    case 4:
+    case ChipKind::Life:
         caption.assign("Additional Life Received");
         s.LivesRemaining = Clamp16(s.LivesRemaining + 1);
-        SetLabel(Status::BallNumber, "Lives Remaining: ", s.LivesRemaining);
+        ShowLivesLabel();
         break;
-    case 5:
+    case ChipKind::Invulnerable:
         caption.assign("Fifteen seconds of Invulnerability");
         s.InvulnerableMode = true;
         timers_.Start(TimerId::CheatTimer); // a running period is not lengthened
-        SetLabel(Status::FieldMode, "Invulnerabilty: On", LabelLook::Bonus);
+        ShowInvulnerabilityLabel(true);
         break;
-    case 6:
+    case ChipKind::Wide:
         caption.assign("Wide Paddle");
         if (s.NarrowPaddle && !s.PaddleReversed && !s.FastMode)
             EndDoublePoints();
         s.NarrowPaddle = false;
         View.Paddle.Width = s.WidePaddleWidth;
         break;
-    case 7:
+    case ChipKind::Lasers:
         caption.assign("Ten Laser Shots Received");
         s.LasersRemaining = Clamp16(s.LasersRemaining + 10);
-        SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
+        ShowLasersLabel();
         break;
-    case 8:
+    case ChipKind::Fast:
         caption.assign("Fast\n(all points are now worth double)");
-        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
+        ShowScoringLabel(true);
         SetBallSpeeds(11);
         s.FastMode = true;
         break;
-    case 9:
+    case ChipKind::Darkness:
         View.DarknessVisible = true;
         timers_.Start(TimerId::DarknessTimer);
         break;
-    case 10:
+    case ChipKind::Narrow:
         caption.assign("Narrow Paddle\n(all points are now worth double)");
-        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
+        ShowScoringLabel(true);
         s.NarrowPaddle = true;
         View.Paddle.Width = s.NarrowPaddleWidth;
         break;
-    case 11:
+    case ChipKind::Wrap:
         caption.assign("Wrap Paddle");
         s.PaddleWrapOn = true;
-        SetLabel(Status::PaddleWrap, "Wrap: On", LabelLook::Alert);
+        ShowWrapLabel();
         break;
-    case 12: {
+    case ChipKind::Drop:
         caption.assign("Drop Bricks");
-        for (int j = kBrickCells - 1; j >= 0; --j) {
-            if (!s.Brick[j].Visible)
-                continue;
-            if (RoundHalfEven(s.Brick[j].Top) < kDropLimit) {
-                DropBricks();
-                DropBricks();
-            }
-            break;
+        if (LowestRowCanDrop()) {
+            DropBricks();
+            DropBricks();
         }
         break;
-    }
-    case 13: {
+    case ChipKind::Raise:
         caption.assign("Raise Bricks");
-        for (int j = 0; j < kBrickCells; ++j) {
-            if (!s.Brick[j].Visible)
-                continue;
-            if (RoundHalfEven(s.Brick[j].Top) > kBrickHeight)
-                RaiseBricks();
-            break;
-        }
+        if (TopRowCanRise())
+            RaiseBricks();
         break;
-    }
-    case 14:
+    case ChipKind::Super:
         caption.assign("Super Ball Mode");
         s.SuperBallOn = true;
         timers_.Start(TimerId::SuperBallTimer);
         break;
-    case 15:
+    case ChipKind::TwoPaddleHits:
         caption.assign("Two Paddle Hits Gained");
         if (s.PaddleHits == s.PaddleHitsBeforeDrop + 1)
             s.PaddleHits = Clamp16(s.PaddleHitsBeforeDrop - 2);
@@ -287,12 +271,13 @@ void Game::ApplyBonus(int kind) {
             s.PaddleHits = Clamp16(s.PaddleHits - 2);
         UpdatePaddleHits();
         break;
-    case 16:
+    case ChipKind::FivePaddleHits:
         caption.assign("Five Paddle Hits Lost");
         s.PaddleHits = Clamp16(s.PaddleHits + 5);
         UpdatePaddleHits();
         break;
-    default:
+    case ChipKind::None:
+    case ChipKind::Mystery: // resolved before its effect
         break;
     }
 }
@@ -306,25 +291,6 @@ void Game::SuperBallTimerTick() {
 void Game::DarknessTimerTick() {
     View.DarknessVisible = false;
     timers_.Stop(TimerId::DarknessTimer);
-}
-
-void Game::CheatTimerTick() {
-    GameState& s = State;
-    timers_.Stop(TimerId::BonusNameTimer);
-    if (!View.MenuCheatMode.Checked)
-        s.InvulnerableMode = false;
-    std::string& caption = View.BonusName.Caption;
-    const bool levelPromptShowing = caption.find(kLevelPrompt) != std::string::npos;
-    if (levelPromptShowing)
-        caption.append("\n\nEnd Invulnerability Mode");
-    else
-        caption.assign("End Invulnerability Mode");
-    SetLabel(Status::FieldMode, "Invulnerability: Off");
-    View.BonusName.CentreX = kFieldWidth / 2.0;
-    View.BonusName.Visible = true;
-    if (!levelPromptShowing)
-        timers_.Start(TimerId::BonusNameTimer);
-    timers_.Stop(TimerId::CheatTimer);
 }
 
 } // namespace quorvel

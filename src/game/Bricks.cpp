@@ -1,5 +1,4 @@
-// Brick collisions, brick hits and level completion, the paddle-hit counter, and the
-// moves of the whole brick field.
+// Brick collisions and brick hits.
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
@@ -14,16 +13,6 @@ double Nearest(double v) {
 
 } // namespace
 
-bool Game::DoublePoints() const {
-    return State.PaddleReversed || State.NarrowPaddle || State.FastMode;
-}
-
-void Game::AddPoints(std::int64_t points) {
-    if (DoublePoints())
-        points *= 2;
-    State.Score = Clamp32(static_cast<std::int64_t>(State.Score) + points);
-}
-
 bool Game::CheckForBrickCollision(int j, int i) {
     GameState& s = State;
     const BrickCell& cell = s.Brick[j];
@@ -37,7 +26,7 @@ bool Game::CheckForBrickCollision(int j, int i) {
     // No case reaches a ball whose centre is more than half a ball beside the brick (the side
     // faces reach that far, the corners less), so most cells are settled here.
     if (cx < cell.Left - size / 2.0 - 1.0 || cx > cell.Left + kBrickWidth + size / 2.0 + 1.0) {
-        RewriteScoreLabel();
+        RewriteScoreLabel(); // as at the end: every test of a visible brick does it
         return false;
     }
     const double bb = ballY + size;
@@ -94,6 +83,9 @@ bool Game::CheckForBrickCollision(int j, int i) {
             hit = false;
         }
     }
+    // Every test of a visible brick rewrites the score line, hit or not: HitaBrick never does,
+    // so the points of a laser hit show at the next ball's brick test. RewriteScoreLabel
+    // skips the work while the score is unchanged.
     RewriteScoreLabel();
     return hit;
 }
@@ -130,62 +122,6 @@ void Game::HitaBrick(int j, bool laserShot) {
         return;
     }
     LevelComplete();
-}
-
-void Game::LevelComplete() {
-    GameState& s = State;
-    canvas_.Clear();
-    View.BonusName.Visible = false;
-    timers_.Stop(TimerId::SuperBallTimer);
-    s.SuperBallOn = false;
-    EnableTimers(false);
-    PlaySound("LevelComplete.wav");
-
-    BonusNameLabel& label = View.BonusName;
-    label.Top -= 150.0;
-    label.InFront = true;
-    TextBuffer caption;
-    caption << "Level " << static_cast<std::int64_t>(s.CurrentLevel) << " Complete!\n\n"
-            << "Click 'Next Level' or press 'Enter' to continue.";
-    label.Caption.assign(caption.View());
-    label.CentreX = kFieldWidth / 2.0;
-    label.Visible = true;
-
-    SetPlayCaption(kCaptionNextLevel);
-    s.CurrentLevel = Clamp16(s.CurrentLevel + 1);
-    if (s.DemoModeOn) {
-        if (s.CurrentLevel == 70)
-            s.CurrentLevel = 1;
-        ContinueDemo();
-    }
-}
-
-void Game::UpdatePaddleHits() {
-    GameState& s = State;
-    const long left = static_cast<long>(s.PaddleHitsBeforeDrop) - s.PaddleHits;
-    if (left > 0) {
-        SetLabel(Status::PaddleHits, "Collisions Remaining: ", left);
-    } else {
-        SetLabel(Status::PaddleHits, "Collisions Remaining: 0", LabelLook::Alert);
-        s.PaddleHits = Clamp16(s.PaddleHitsBeforeDrop + 1);
-    }
-}
-
-void Game::ResetPaddleHits() {
-    State.PaddleHits = 0;
-    SetLabel(Status::PaddleHits, "Collisions Remaining: ", State.PaddleHitsBeforeDrop);
-}
-
-void Game::DropBricks() {
-    for (BrickCell& cell : State.Brick)
-        if (cell.Visible)
-            cell.Top += kBrickHeight / 2.0;
-}
-
-void Game::RaiseBricks() {
-    for (BrickCell& cell : State.Brick)
-        if (cell.Visible)
-            cell.Top -= kBrickHeight / 2.0;
 }
 
 } // namespace quorvel

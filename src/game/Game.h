@@ -1,13 +1,21 @@
 // Game: owns the game state and what the window shows of it, and runs every rule.
 // It reaches the outside world only through the ports it is given. The procedures keep
 // the names the rules are known by; they live in topic files:
-//   Game.cpp       start-up, shutdown, opening screen, status labels
-//   Balls.cpp      ball motion, field edges, a lost ball, acceleration
-//   Bricks.cpp     brick collisions, brick hits, the paddle-hit counter, drop and raise
-//   Paddle.cpp     paddle collision and aiming, keyboard and mouse control
-//   Lasers.cpp     laser shots
-//   Loop.cpp       the game tick and the timer dispatch
-//   Lifecycle.cpp  Play, level and life set-up, reset, game over
+//   Game.cpp          construction, and the sound and information-dialog helpers
+//   StartUp.cpp       start-up, first activation, shutdown
+//   Labels.cpp        the opening screen and the status labels
+//   Score.cpp         points, double points and the score line
+//   Input.cpp         the keyboard and mouse latches
+//   Loop.cpp          the timer dispatch and the game tick
+//   Balls.cpp         ball motion, field edges, a lost ball, ball speeds
+//   Bricks.cpp        brick collisions and brick hits
+//   BrickDrop.cpp     the paddle-hit counter, and dropping and raising the brick field
+//   Paddle.cpp        paddle collision and aiming, keyboard and mouse drive, reversal
+//   Lasers.cpp        firing laser shots and their brick hits
+//   Bonus.cpp         bonus chips: release, fall, catch, effects, timed modes, name label
+//   Lifecycle.cpp     the phases: Play, level and life set-up, level complete, game over, reset
+//   Modes.cpp         demo mode and invulnerable mode
+//   MenuCommands.cpp  menu commands that change play settings
 #pragma once
 
 #include "game/GameState.h"
@@ -38,20 +46,18 @@ enum class StartupError : int {
 
 enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
 
-// The phase of a game, as the Play button's caption records it.
-enum class Phase : std::uint8_t { Idle, Playing, Paused, LevelComplete, BallLost, GameOver };
-
-inline constexpr std::string_view kCaptionPlay = "&Play";
-inline constexpr std::string_view kCaptionPause = "&Pause";
-inline constexpr std::string_view kCaptionResume = "Res&ume";
-inline constexpr std::string_view kCaptionNextLevel = "Next Le&vel";
-inline constexpr std::string_view kCaptionNextLife = "&Next Life";
+// The Play button's caption in each phase; GameOver keeps whatever caption it found.
+std::string_view PlayCaptionFor(Phase phase);
 inline constexpr std::string_view kCaptionExit = "E&xit";
 inline constexpr std::string_view kCaptionReset = "&Reset";
 
-inline constexpr double kGuideLineY = 384.0; // the mouse area's top, px
-inline constexpr int kGameTickMs = 25;       // the game timer's period while playing
-inline constexpr int kFirstGameTickMs = 15;  // its period before the first game starts
+inline constexpr std::string_view kNextLevelPrompt =
+    "Click 'Next Level' or press 'Enter' to continue.";
+inline constexpr std::string_view kNextLifePrompt =
+    "Click 'Next Life' or press 'Enter' to continue.";
+
+inline constexpr int kGameTickMs = 25;      // the game timer's period while playing
+inline constexpr int kFirstGameTickMs = 15; // its period before the first game starts
 
 class Game {
   public:
@@ -60,26 +66,26 @@ class Game {
 
     GameState State;
     ViewState View;
-    // Set while a game is over and its dialogs run, until the reset.
-    bool GameOverShowing = false;
 
     // Start-up and shutdown.
     void StartUp();
     void OnFirstActivation();
     bool Shutdown(); // false: the player keeps the game and the window stays
 
-    // The opening screen and the status labels.
+    // The opening screen and the status labels. Each Show...Label writes its label's text
+    // and look from the game state, so every caller gets the same rule.
     void ShowOpeningText();
     void ShowOpeningTextWithHint();
     void SetInformationLabels();
-    void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
-    // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
-    void SetLabel(Status label, std::string_view prefix, std::int64_t number,
-                  LabelLook look = LabelLook::Normal);
-    void RewriteScoreLabel();
-    void ShowGameModeLabel();
+    void ShowLevelLabel();
+    void ShowWrapLabel();
+    void ShowReverseLabel();
     void ShowLasersLabel();
     void ShowLivesLabel();
+    void ShowInvulnerabilityLabel(bool on);
+    void ShowScoringLabel(bool doubled);
+    void ShowGameModeLabel();
+    void RewriteScoreLabel();
 
     // Commands and input.
     void PlayTheGame();
@@ -89,8 +95,8 @@ class Game {
     void MouseMove(double x, double y);
     void MouseMoveOverLabel(double x);
     void MouseDown(std::int16_t button);
+    void TogglePlaySounds();
     void OnTimer(TimerId id);
-    Phase CurrentPhase() const;
 
     // Level and life set-up; false when the continue question ended the game.
     bool InitializeGame(GameType gameType, bool multiple);
@@ -141,20 +147,26 @@ class Game {
     void ReadFlag(std::string_view section, std::string_view key, bool& field);
     void LoadBackgroundPicture();
     void ShowInfoDialog(InfoKind kind, std::string_view flagKey);
+    void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
+    // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
+    void SetLabel(Status label, std::string_view prefix, std::int64_t number,
+                  LabelLook look = LabelLook::Normal);
 
     void PlaySound(std::string_view file);
-    void SetPlayCaption(std::string_view caption);
-    bool PlayCaptionIs(std::string_view caption) const { return View.PlayCaption == caption; }
+    // The one place the phase changes; the Play captions follow it.
+    void SetPhase(Phase phase);
     bool DoublePoints() const;
     void AddPoints(std::int64_t points);
     void AimBall(int ball);
     void CountPaddleCollision();
+    bool LowestRowCanDrop() const;
+    bool TopRowCanRise() const;
     void LoseBall(int ball);
     void LevelComplete();
     void EndGame();
     void OfferHighScore();
     void ContinueDemo();
-    void ApplyBonus(int kind);
+    void ApplyBonus(ChipKind kind);
     void EndDoublePoints();
     void SetBallSpeeds(std::int16_t speed);
     void BuildLevel();
@@ -171,8 +183,5 @@ class Game {
     bool activatedOnce_ = false;
     std::int64_t scoreShown_ = 0; // the score the score line shows
 };
-
-// The default text of a stored setting, for every key read at start-up.
-std::string_view SettingDefault(std::string_view key);
 
 } // namespace quorvel

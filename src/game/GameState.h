@@ -25,11 +25,43 @@ inline constexpr double kFieldWidth = 895.0;
 inline constexpr double kFieldHeight = 489.0 + 1.0 / 3.0;
 // The main window's outer width, px.
 inline constexpr double kWindowWidth = 905.0;
+// The top of the mouse area: the paddle follows the pointer only below this line, px.
+inline constexpr double kGuideLineY = 384.0;
+// The paddle's top lies this far above the field's bottom edge, px.
+inline constexpr double kPaddleLineAboveBottom = 30.0;
+// Bricks stop dropping once the top of their lowest row, to the nearest pixel, reaches this.
+inline constexpr double kDropLimit = 330.0;
 // The drawable inner area of the field, and the size of the field's off-screen image.
 inline constexpr int kFieldInnerWidth = 891;
 inline constexpr int kFieldInnerHeight = 485;
 
 enum class BrickPicture : std::uint8_t { None, Pink, Red, Maroon };
+
+// The phase of a game. The Play button's caption always matches it (see Game::SetPhase).
+enum class Phase : std::uint8_t { Idle, Playing, Paused, LevelComplete, BallLost, GameOver };
+
+// The seventeen kinds of bonus chip, numbered as they are drawn: Int(17 r) + 1.
+enum class ChipKind : std::int16_t {
+    None = 0, // an unused chip slot
+    Slow = 1,
+    Multi,
+    Reverse,
+    Life,
+    Invulnerable,
+    Wide,
+    Lasers,
+    Fast,
+    Darkness,
+    Narrow,
+    Wrap,
+    Drop,
+    Raise,
+    Super,
+    TwoPaddleHits,
+    FivePaddleHits,
+    Mystery, // becomes one of the sixteen others when caught
+};
+inline constexpr int kChipKinds = 17;
 
 // One display cell of the brick grid. Left edges never move; tops move by half a brick.
 struct BrickCell {
@@ -82,6 +114,7 @@ struct GameState {
     bool DefaultSettingsInUse = false;
 
     // Game flow.
+    Phase GamePhase = Phase::Idle;
     bool GameInProgress = false;
     bool StopAfterPrelevels = false;
     std::int16_t CurrentLevel = 0;
@@ -136,7 +169,7 @@ struct GameState {
     std::array<std::int16_t, kBonusSlotMax + 1> BonusX{};
     std::array<std::int16_t, kBonusSlotMax + 1> BonusY{};
     std::array<bool, kBonusSlotMax + 1> BonusFalling{};
-    std::array<std::int16_t, kBonusSlotMax + 1> BonusKind{}; // 1 to 17
+    std::array<ChipKind, kBonusSlotMax + 1> BonusKind{};
     std::int16_t BonusFrame = 0;       // colour frame counter, 1 to 5 once used; never reset
     std::int16_t CurrentChipFrame = 1; // frame of the latest chip drawn; 1 after every set-up
 

@@ -1,5 +1,6 @@
 // Laser shots: firing from the paddle and hitting bricks.
 #include "game/Game.h"
+#include "game/Levels.h"
 #include "game/Numbers.h"
 
 namespace quorvel {
@@ -36,6 +37,28 @@ bool Game::CheckForLaserCollision(int j, int i) {
         return true;
     }
     return false;
+}
+
+void Game::TestLaserAgainstBricks(int i) {
+    GameState& s = State;
+    // Every visible brick in index order, until the first hit. A shot past the top leaves its
+    // slot at the first visible brick; otherwise only the bricks of the column under the shot's
+    // centre line can be hit, since columns never move, so only those are asked.
+    if (s.LaserY[i] <= -kLaserDrawSize) {
+        for (int b = 0; b < kBrickCells; ++b) {
+            if (s.Brick[b].Visible) {
+                CheckForLaserCollision(b, i);
+                return;
+            }
+        }
+        return;
+    }
+    const int column = BrickColumnAt(s.LaserX[i] + kLaserDrawSize / 2.0);
+    if (column < 0)
+        return;
+    for (int b = column; b < kBrickCells; b += kBrickColumns)
+        if (s.Brick[b].Visible && CheckForLaserCollision(b, i))
+            return;
 }
 
 } // namespace quorvel

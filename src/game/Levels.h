@@ -5,12 +5,11 @@
 #include "game/GameState.h"
 #include "game/Numbers.h"
 #include "game/Ports.h"
+#include "game/Product.h"
 
 #include <string>
 
 namespace quorvel {
-
-inline constexpr std::string_view kProductName = "Quorvel";
 
 // Cell geometry in px: fixed left edges, tops as realigned.
 constexpr std::int16_t BrickCellLeft(int cell) {

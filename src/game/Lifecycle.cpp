@@ -6,41 +6,35 @@
 
 namespace quorvel {
 
-void Game::PlaySound(std::string_view file) {
-    if (!State.PlaySounds)
-        return;
-    // Built in a fixed buffer: the ticks play sounds and must not allocate for it.
-    std::array<char, 1024> path{};
-    const std::size_t folder = std::min(State.AppPath.size(), path.size() - 64);
-    State.AppPath.copy(path.data(), folder);
-    const std::size_t name =
-        file.copy(path.data() + folder, std::min(file.size(), std::size_t{63}));
-    sound_.PlaySoundEffect(std::string_view(path.data(), folder + name));
+std::string_view PlayCaptionFor(Phase phase) {
+    switch (phase) {
+    case Phase::Idle:
+        return "&Play";
+    case Phase::Playing:
+        return "&Pause";
+    case Phase::Paused:
+        return "Res&ume";
+    case Phase::LevelComplete:
+        return "Next Le&vel";
+    case Phase::BallLost:
+        return "&Next Life";
+    case Phase::GameOver:
+        break;
+    }
+    return {};
 }
 
-void Game::SetPlayCaption(std::string_view caption) {
-    View.PlayCaption.assign(caption);
-    View.MenuPlay.Caption.assign(caption);
-}
-
-Phase Game::CurrentPhase() const {
-    if (GameOverShowing)
-        return Phase::GameOver;
-    if (PlayCaptionIs(kCaptionPause))
-        return Phase::Playing;
-    if (PlayCaptionIs(kCaptionResume))
-        return Phase::Paused;
-    if (PlayCaptionIs(kCaptionNextLevel))
-        return Phase::LevelComplete;
-    if (PlayCaptionIs(kCaptionNextLife))
-        return Phase::BallLost;
-    return Phase::Idle;
+void Game::SetPhase(Phase phase) {
+    State.GamePhase = phase;
+    // Game over passes through its dialogs under the caption it found.
+    if (phase != Phase::GameOver)
+        View.PlayCaption.assign(PlayCaptionFor(phase));
 }
 
 void Game::PlayTheGame() {
     GameState& s = State;
-    // The caption decides what this command does; the steps before the dispatch leave it be.
-    const Phase phase = CurrentPhase();
+    // The phase decides what this command does; the steps before the dispatch leave it be.
+    const Phase phase = s.GamePhase;
     if (phase == Phase::Idle) {
         ShowInfoDialog(InfoKind::FirstPlay, "Show Play Info");
         timers_.Wait(200);
@@ -62,19 +56,19 @@ void Game::PlayTheGame() {
 
     switch (phase) {
     case Phase::Playing:
-        SetPlayCaption(kCaptionResume);
+        SetPhase(Phase::Paused);
         EnableTimers(false);
         timers_.Stop(TimerId::SuperBallTimer);
         s.SuperBallOn = false;
         View.FieldPointer = Pointer::Arrow;
         break;
     case Phase::Paused:
-        SetPlayCaption(kCaptionPause);
+        SetPhase(Phase::Playing);
         EnableTimers(true);
         break;
     case Phase::Idle:
         InitializeGame(GameType::NewGame, false);
-        SetPlayCaption(kCaptionPause);
+        SetPhase(Phase::Playing);
         timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
         View.Presents.Visible = View.GameTitle.Visible = View.AimingTools.Visible = false;
         s.SuperBallOn = false;
@@ -89,7 +83,7 @@ void Game::PlayTheGame() {
     case Phase::LevelComplete:
         if (!InitializeGame(GameType::NextLevel, false))
             return;
-        SetPlayCaption(kCaptionPause);
+        SetPhase(Phase::Playing);
         timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
         EnableTimers(true);
         timers_.Stop(TimerId::SuperBallTimer);
@@ -98,7 +92,7 @@ void Game::PlayTheGame() {
         break;
     case Phase::BallLost:
         InitializeGame(GameType::NextLife, false);
-        SetPlayCaption(kCaptionPause);
+        SetPhase(Phase::Playing);
         timers_.Stop(TimerId::SuperBallTimer);
         s.SuperBallOn = false;
         timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
@@ -112,10 +106,6 @@ void Game::PlayTheGame() {
     }
 }
 
-void Game::PlaceBonusLabel() {
-    View.BonusName.Top = kGuideLineY + 5.0;
-}
-
 bool Game::InitializeGame(GameType gameType, bool multiple) {
     GameState& s = State;
     s.CurrentChipFrame = 1;
@@ -123,18 +113,18 @@ bool Game::InitializeGame(GameType gameType, bool multiple) {
         canvas_.Clear();
         if (gameType == GameType::NewGame) {
             s.Score = 0;
-            SetLabel(Status::Level, "Level: ", s.InitialLevel);
             s.CurrentLevel = s.InitialLevel;
+            ShowLevelLabel();
             s.LivesRemaining = Clamp16(s.InitialBalls - 1);
             ShowLivesLabel();
             s.LasersRemaining = s.InitialLasers;
-            SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
+            ShowLasersLabel();
         }
-        SetLabel(Status::ScoringMode, "Scoring: Normal");
+        ShowScoringLabel(false);
         if (gameType != GameType::NewGame)
             View.BonusName.Visible = false;
         s.PaddleWrapOn = false;
-        SetLabel(Status::PaddleWrap, "Wrap: Off");
+        ShowWrapLabel();
         s.NextLaserSlot = 0;
         s.LaserSlots = kLaserSlotMax;
         s.LaserActive.fill(false);
@@ -145,7 +135,7 @@ bool Game::InitializeGame(GameType gameType, bool multiple) {
         s.BonusFalling.fill(false);
         s.BonusX.fill(0);
         s.BonusY.fill(0);
-        s.BonusKind.fill(0);
+        s.BonusKind.fill(ChipKind::None);
         View.Paddle.Width = s.NormalPaddleWidth;
         s.NarrowPaddle = false;
         s.BallCount = 0;
@@ -158,12 +148,7 @@ bool Game::InitializeGame(GameType gameType, bool multiple) {
         const ContinueAnswer answer = dialogs_.AskContinue();
         s.StopAfterPrelevels = answer == ContinueAnswer::No;
         if (s.StopAfterPrelevels) {
-            PlaySound("LevelComplete.wav");
-            GameOverShowing = true;
-            dialogs_.ShowGameOver();
-            OfferHighScore();
-            s.GameInProgress = false;
-            ResetGame();
+            EndGame();
             return false;
         }
     }
@@ -232,13 +217,38 @@ void Game::BuildLevel() {
     TextBuffer title;
     AppendLevelTitle(title, s.CurrentLevel);
     View.WindowTitle.assign(title.View());
-    SetLabel(Status::Level, "Level: ", s.CurrentLevel);
+    ShowLevelLabel();
     ParseLevel(s);
+}
+
+void Game::LevelComplete() {
+    GameState& s = State;
+    canvas_.Clear();
+    View.BonusName.Visible = false;
+    timers_.Stop(TimerId::SuperBallTimer);
+    s.SuperBallOn = false;
+    EnableTimers(false);
+    PlaySound("LevelComplete.wav");
+
+    BonusNameLabel& label = View.BonusName;
+    label.Top -= 150.0;
+    label.InFront = true;
+    TextBuffer caption;
+    caption << "Level " << static_cast<std::int64_t>(s.CurrentLevel) << " Complete!\n\n"
+            << kNextLevelPrompt;
+    label.Caption.assign(caption.View());
+    label.CentreX = kFieldWidth / 2.0;
+    label.Visible = true;
+
+    SetPhase(Phase::LevelComplete);
+    s.CurrentLevel = Clamp16(s.CurrentLevel + 1);
+    if (s.DemoModeOn)
+        ContinueDemo();
 }
 
 void Game::EndGame() {
     PlaySound("LevelComplete.wav");
-    GameOverShowing = true;
+    SetPhase(Phase::GameOver);
     dialogs_.ShowGameOver();
     OfferHighScore();
     State.GameInProgress = false;
@@ -246,24 +256,24 @@ void Game::EndGame() {
 }
 
 void Game::OfferHighScore() {
-    // The high score table is checked here, between the game over dialog and the reset.
+    // Left empty until the high score table arrives: it will check the score here, between
+    // the game over dialog and the reset, and show the list when the score entered it.
 }
 
 void Game::ResetGame() {
     GameState& s = State;
-    GameOverShowing = false;
     View.MenuDemoMode.Checked = false;
     s.DemoModeOn = false;
     timers_.Stop(TimerId::DemoModeTimer);
     s.StopAfterPrelevels = false;
     timers_.Stop(TimerId::CheatTimer);
     s.InvulnerableMode = View.MenuCheatMode.Checked;
-    SetLabel(Status::FieldMode, "Invulnerability: Off");
+    ShowInvulnerabilityLabel(false);
     EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
     ShowGameModeLabel();
     View.PlayEnabled = View.ResetEnabled = true;
     View.MenuPlay.Enabled = View.MenuReset.Enabled = true;
-    SetPlayCaption(kCaptionPlay);
+    SetPhase(Phase::Idle);
     View.ResetCaption.assign(kCaptionExit);
     View.MenuDemoMode.Enabled = true;
     // Demo mode is over whichever way the game ended, so its exclusion ends too.
@@ -274,12 +284,12 @@ void Game::ResetGame() {
     s.AimKeyPressed = 0;
     s.PaddleKeyHeld = 0;
     View.BonusName.Visible = false;
-    SetLabel(Status::ScoringMode, "Scoring: Normal");
+    ShowScoringLabel(false);
     ResetPaddleHits();
     s.LasersRemaining = s.InitialLasers;
     s.LivesRemaining = s.InitialBalls;
-    SetLabel(Status::BallNumber, "Lives Remaining: ", s.LivesRemaining);
-    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", s.LasersRemaining);
+    ShowLivesLabel();
+    ShowLasersLabel();
     s.GameInProgress = false;
     ++View.FocusRequests;
     View.GuideLineVisible = false;
@@ -290,7 +300,7 @@ void Game::ResetGame() {
     if (s.PaddleReversed)
         ReversePaddles();
     s.PaddleWrapOn = false;
-    SetLabel(Status::PaddleWrap, "Wrap: Off");
+    ShowWrapLabel();
     View.FieldPointer = Pointer::Arrow;
 }
 

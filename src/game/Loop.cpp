@@ -1,4 +1,4 @@
-// The game tick, the timer dispatch, and demo mode's turn in the tick.
+// The timer dispatch and the game tick.
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
@@ -52,7 +52,7 @@ void Game::OnTimer(TimerId id) {
 
 void Game::GameTimerTick() {
     GameState& s = State;
-    if (!PlayCaptionIs(kCaptionResume) && s.MouseControl)
+    if (s.GamePhase != Phase::Paused && s.MouseControl)
         DrivePaddleWithMouse();
 
     // The bound is read once; a ball set re-created during the tick has fewer slots, and
@@ -100,63 +100,6 @@ void Game::GameTimerTick() {
 
     DemoMode();
     canvas_.Present();
-}
-
-void Game::TestLaserAgainstBricks(int i) {
-    GameState& s = State;
-    // Every visible brick in index order, until the first hit. A shot past the top leaves its
-    // slot at the first visible brick; otherwise only the bricks of the column under the shot's
-    // centre line can be hit, since columns never move, so only those are asked.
-    if (s.LaserY[i] <= -kLaserDrawSize) {
-        for (int b = 0; b < kBrickCells; ++b) {
-            if (s.Brick[b].Visible) {
-                CheckForLaserCollision(b, i);
-                return;
-            }
-        }
-        return;
-    }
-    const int column = BrickColumnAt(s.LaserX[i] + kLaserDrawSize / 2.0);
-    if (column < 0)
-        return;
-    for (int b = column; b < kBrickCells; b += kBrickColumns)
-        if (s.Brick[b].Visible && CheckForLaserCollision(b, i))
-            return;
-}
-
-void Game::DemoMode() {
-    GameState& s = State;
-    if (!s.DemoModeOn)
-        return;
-    PaddleView& paddle = View.Paddle;
-    paddle.Left = s.BallX[0] - paddle.Width / 2.0;
-    if (s.LasersRemaining <= 0)
-        return;
-    const double centre = paddle.Left + paddle.Width / 2.0;
-    for (int j = 0; j < kBrickCells; ++j) {
-        const BrickCell& cell = s.Brick[j];
-        if (!cell.Visible || !(cell.Left < centre && centre < cell.Left + kBrickWidth))
-            continue;
-        TextBuffer number;
-        number << static_cast<std::int64_t>(j);
-        // A plain substring search, so "1" counts as found in ", 12".
-        if (s.DemoFiredBricks.find(number.View()) != std::string::npos)
-            continue;
-        s.DemoFiredBricks.append(", ").append(number.View());
-        if (s.LasersRemaining > 0) {
-            if (s.NextLaserSlot > s.LaserSlots)
-                return; // every shot slot of this level or life is used
-            FireLaser();
-        }
-    }
-}
-
-void Game::ContinueDemo() {
-    State.LasersRemaining = 200;
-    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining);
-    ++View.FullRedraws;
-    timers_.Wait(2000);
-    PlayTheGame();
 }
 
 } // namespace quorvel

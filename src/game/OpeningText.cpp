@@ -1,5 +1,7 @@
 #include "game/OpeningText.h"
 
+#include "game/Product.h"
+
 namespace quorvel {
 
 namespace {
@@ -78,7 +80,7 @@ std::optional<std::string> HintText(int h, const GameState& s) {
         return br + "Did you know?" + br + br + "  You can fire lasers with your mouse?" + br +
                "  When playing with the mouse, a left click" + br + "  will launch a laser." + br;
     case 11:
-        return br + "Quorvel" + " Scoring: You will earn" + br + br + "* " +
+        return br + std::string(kProductName) + " Scoring: You will earn" + br + br + "* " +
                std::to_string(s.LaserPoints) + " points for each laser collision" + br + "* " +
                std::to_string(s.BrickPoints) + " points for each brick collision" + br + "* " +
                std::to_string(s.BonusPoints) + " points for catching a bonus chip" + br;

@@ -1,4 +1,4 @@
-// The paddle: collisions and aiming, and its control by keyboard and mouse.
+// The paddle: collisions and aiming, its drive by keyboard and mouse, and reversed controls.
 #include "game/Game.h"
 #include "game/Numbers.h"
 
@@ -6,13 +6,6 @@
 #include <cstdlib>
 
 namespace quorvel {
-
-namespace {
-
-constexpr double kDropLimit = 330.0; // px: bricks stop dropping once their lowest row is here
-constexpr std::int16_t kKeyI = 73;
-
-} // namespace
 
 void Game::CheckForPaddleCollision(int i) {
     GameState& s = State;
@@ -36,17 +29,8 @@ void Game::CheckForPaddleCollision(int i) {
         PlaySound("HitPaddle.wav");
         AimBall(i);
         s.BallGoingUp[i] = true;
-        if (s.PaddleHits > s.PaddleHitsBeforeDrop) {
-            double lowestTop = 0.0;
-            for (int j = kBrickCells - 1; j >= 0; --j) {
-                if (s.Brick[j].Visible) {
-                    lowestTop = RoundHalfEven(s.Brick[j].Top);
-                    break;
-                }
-            }
-            if (lowestTop < kDropLimit)
-                DropBricks();
-        }
+        if (s.PaddleHits > s.PaddleHitsBeforeDrop && LowestRowCanDrop())
+            DropBricks();
         CountPaddleCollision();
         s.BallY[i] = Round16(pt - s.BallSize[i] - 1.0);
     } else if (up && onSurfaceBand) {
@@ -76,12 +60,6 @@ void Game::CheckForPaddleCollision(int i) {
             PlaySound("HitPaddle.wav");
         }
     }
-}
-
-void Game::CountPaddleCollision() {
-    if (State.PaddleHits <= State.PaddleHitsBeforeDrop)
-        State.PaddleHits = Clamp16(State.PaddleHits + 1);
-    UpdatePaddleHits();
 }
 
 void Game::AimBall(int i) {
@@ -141,24 +119,9 @@ void Game::AimBall(int i) {
     ++View.FocusRequests;
 }
 
-void Game::KeyDown(std::int16_t key, bool modifierHeld) {
-    GameState& s = State;
-    timers_.Start(TimerId::PaddleTimer);
-    s.PaddleKeyHeld = key;
-    if (key == s.AimKeyRight || key == s.AimKeyLeft || key == s.AimKeyUp || key == s.AimKeyRandom)
-        s.AimKeyPressed = key;
-    ++View.FocusRequests;
-    if (key == kKeyI && !s.GameInProgress && modifierHeld)
-        View.MenuCheatMode.Visible = true;
-}
-
-void Game::KeyUp() {
-    timers_.Stop(TimerId::PaddleTimer);
-}
-
 void Game::PaddleTimerTick() {
     GameState& s = State;
-    if (PlayCaptionIs(kCaptionResume) || s.MouseControl)
+    if (s.GamePhase == Phase::Paused || s.MouseControl)
         return;
     const std::int16_t k = s.PaddleKeyHeld;
     const double step = s.PaddleSpeed;
@@ -207,30 +170,14 @@ void Game::DrivePaddleWithMouse() {
         pl = -pw;
 }
 
-void Game::MouseMove(double x, double y) {
-    State.MouseX = Round16(x);
-    State.MouseY = Round16(y);
-}
-
-void Game::MouseMoveOverLabel(double x) {
-    State.MouseX = Round16(x);
-}
-
-void Game::MouseDown(std::int16_t button) {
-    State.MouseButtonDown = button;
-}
-
 void Game::ReversePaddles() {
     std::swap(State.LeftPaddleKey, State.RightPaddleKey);
     State.PaddleReversed = !State.PaddleReversed;
-    if (State.PaddleReversed) {
-        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
-        SetLabel(Status::PaddleReverse, "Reverse: On", LabelLook::Alert);
-    } else {
-        SetLabel(Status::PaddleReverse, "Reverse: Off");
-        if (!State.FastMode && !State.NarrowPaddle)
-            SetLabel(Status::ScoringMode, "Scoring: Normal");
-    }
+    ShowReverseLabel();
+    if (State.PaddleReversed)
+        ShowScoringLabel(true);
+    else if (!DoublePoints())
+        ShowScoringLabel(false);
 }
 
 } // namespace quorvel

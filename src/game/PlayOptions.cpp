@@ -6,15 +6,15 @@
 namespace quorvel {
 
 const std::array<PlayOption, 19> kPlayOptionTable{{
-    {"Initial Balls", "5", &GameState::InitialBalls, nullptr},
-    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr},
-    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr},
-    {"Ball Speed", "6", &GameState::BallSpeed, nullptr},
-    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr},
-    {"Initial Level", "1", &GameState::InitialLevel, nullptr},
+    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true},
+    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true},
+    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true},
+    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true},
+    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true},
+    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true},
     {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr},
     {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr},
-    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr},
+    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr, true},
     {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr},
     {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr},
     {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr},
@@ -23,7 +23,7 @@ const std::array<PlayOption, 19> kPlayOptionTable{{
     {"Aim Key Random", "87", &GameState::AimKeyRandom, nullptr},
     {"Control Paddle with Mouse", "True", nullptr, &GameState::MouseControl},
     {"Show Mouse Guide", "True", nullptr, &GameState::ShowMouseGuide},
-    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall},
+    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall, true},
     {"Aim with paddle", "False", nullptr, &GameState::AimWithPaddle},
 }};
 
@@ -32,6 +32,18 @@ const PlayOption* FindPlayOption(std::string_view key) {
         if (option.Key == key)
             return &option;
     return nullptr;
+}
+
+std::string_view SettingDefault(std::string_view key) {
+    if (const PlayOption* option = FindPlayOption(key))
+        return option->Default;
+    if (key == "Play Sounds")
+        return "True";
+    if (key == "Current User")
+        return kDefaultUser;
+    if (key == "Current Hint")
+        return "1";
+    return {};
 }
 
 std::string ReadSetting(const Store& store, std::string_view section, std::string_view key,
@@ -123,11 +135,16 @@ void SavePlayOptions(const GameState& state, Store& store) {
 }
 
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked) {
-    state.DefaultSettingsInUse = state.InitialLevel == 1 && state.BallSpeed == 6 &&
-                                 state.BonusSpeed == 2 && state.InitialBalls == 5 &&
-                                 state.InitialLasers == 10 && state.BonusOdds == 4 &&
-                                 state.PaddleHitsBeforeDrop == 10 && !state.InvulnerableMode &&
-                                 state.AccelerateBall && !demoMenuChecked;
+    bool defaults = !state.InvulnerableMode && !demoMenuChecked;
+    for (const PlayOption& option : kPlayOptionTable) {
+        if (!option.GameSetting)
+            continue;
+        if (option.Integer)
+            defaults = defaults && ParseInteger(option.Default) == state.*option.Integer;
+        else
+            defaults = defaults && ParseFlag(option.Default) == state.*option.Flag;
+    }
+    state.DefaultSettingsInUse = defaults;
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
-// The per-user settings: reading and writing through the store, the encodings of flags and
-// integers, the nineteen play options, and the rule that decides whether the game runs
-// with its default settings.
+// The per-user settings as the rules see them: reading and writing through the store, the
+// encodings of flags and integers, the nineteen play options with their defaults, and the rule
+// that decides whether the game runs with its default settings.
 #pragma once
 
 #include "game/GameState.h"
@@ -17,6 +17,9 @@ inline constexpr std::string_view kPlayOptions = "Play Options";
 inline constexpr std::string_view kGameOptions = "Game Options";
 inline constexpr std::string_view kSounds = "Sounds";
 inline constexpr std::string_view kHighScores = "High Scores";
+
+// The player name used until one is entered.
+inline constexpr std::string_view kDefaultUser = "Unnamed Player";
 
 // The stored text, or `fallback` when the key is absent. Reading never creates a key.
 std::string ReadSetting(const Store& store, std::string_view section, std::string_view key,
@@ -42,8 +45,13 @@ struct PlayOption {
     std::string_view Default;
     std::int16_t GameState::*Integer = nullptr; // set for integers and key codes
     bool GameState::*Flag = nullptr;            // set for flags
+    // A game setting: a score made with it away from its default is marked as custom.
+    bool GameSetting = false;
 };
 extern const std::array<PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);
+
+// The default text of a stored setting, for every key read at start-up; empty for others.
+std::string_view SettingDefault(std::string_view key);
 
 } // namespace quorvel

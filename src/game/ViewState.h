@@ -34,8 +34,8 @@ enum class Status : std::uint8_t {
     Count
 };
 
+// The state of a menu entry; its caption is the window's (mnuPlay shows PlayCaption).
 struct MenuItem {
-    std::string Caption;
     bool Enabled = true;
     bool Checked = false;
     bool Visible = true;
@@ -79,7 +79,7 @@ struct ViewState {
     MenuItem MenuReset;
     MenuItem MenuDemoMode;
     MenuItem MenuCheatMode; // "&Invulnerable Mode", hidden until revealed
-    MenuItem MenuSounds;
+    MenuItem MenuSounds;    // "Play &Sounds": checked while sounds are on
 
     std::array<StatusLabel, static_cast<std::size_t>(Status::Count)> Labels{};
 

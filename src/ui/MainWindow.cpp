@@ -5,8 +5,8 @@
 #include "presentation/PictureLoader.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
-#include "ui/VirtualKeys.h"
 #include "ui/StatusPanel.h"
+#include "ui/VirtualKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -260,7 +260,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     // Minimising (the window cannot be resized) while playing pauses the game.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        game_->View.PlayCaption == kCaptionPause)
+        game_->State.GamePhase == Phase::Playing)
         Command([this] { game_->PlayTheGame(); });
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Command([this] { game_->OnFirstActivation(); });

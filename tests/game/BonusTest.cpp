@@ -1,5 +1,5 @@
 #include "game/Levels.h"
-#include "tests/game/Fakes.h"
+#include "tests/game/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace quorvel {
 namespace {
 
-using test::GameFixture;
+using test::PlayFixture;
 
 // Whole-pixel paddle edges, so that the catch window's edges can be hit exactly.
 constexpr double kPaddleLeft = 400.0;
@@ -27,27 +27,21 @@ std::string Describe(char kind, SpriteId sprite, int x, int y, int w, int h) {
 }
 
 // A game in play whose timers are all stopped: each test runs only the timers it starts.
-struct ChipGame : GameFixture {
+struct ChipGame : PlayFixture {
     ChipGame() {
-        G.StartUp();
-        G.PlayTheGame();
         G.EnableTimers(false);
         Timers.Stop(TimerId::PaddleTimer);
-        G.View.Paddle.Left = kPaddleLeft;
-        G.View.Paddle.Top = kPaddleTop;
-        TakeOps();
-        TakeSounds();
+        Paddle().Left = kPaddleLeft;
+        Paddle().Top = kPaddleTop;
     }
-    GameState& S() { return G.State; }
-    ViewState& V() { return G.View; }
 
-    void PutChip(int slot, int kind, int x, int y) {
-        S().BonusKind[slot] = static_cast<std::int16_t>(kind);
+    void PutChip(int slot, ChipKind kind, int x, int y) {
+        S().BonusKind[slot] = kind;
         S().BonusX[slot] = static_cast<std::int16_t>(x);
         S().BonusY[slot] = static_cast<std::int16_t>(y);
         S().BonusFalling[slot] = true;
     }
-    void Catch(int kind, int slot = 0) {
+    void Catch(ChipKind kind, int slot = 0) {
         PutChip(slot, kind, kOnPaddleX, kOnPaddleY);
         G.CheckForBonusCollision();
     }
@@ -110,14 +104,14 @@ TEST(BonusRelease, ChipIsCentredOnTheBrickAndDrawnInTheCurrentFrame) {
     f.G.ReleaseBonusChip(12);      // left 96, top 40
     EXPECT_EQ(f.S().BonusX[0], 124) << "96 + 36.5 - 8 = 124.5, half to even";
     EXPECT_EQ(f.S().BonusY[0], 52) << "40 + 12.5 = 52.5, half to even";
-    EXPECT_EQ(f.S().BonusKind[0], 17);
+    EXPECT_EQ(f.S().BonusKind[0], ChipKind::Mystery);
     EXPECT_EQ(f.TakeOps(), (std::vector<std::string>{Op('A', SpriteId::BonusMask, 124, 52, 16, 16),
                                                      Op('O', SpriteId::Bonus1, 124, 52, 16, 16)}))
         << "no name sprite until the next fall tick";
 
     f.Random.Script({0.0, 0.0});
     f.G.ReleaseBonusChip(13);
-    EXPECT_EQ(f.S().BonusKind[1], 1);
+    EXPECT_EQ(f.S().BonusKind[1], ChipKind::Slow);
     EXPECT_EQ(f.S().NextBonusSlot, 2);
 }
 
@@ -125,7 +119,7 @@ TEST(BonusRelease, FirstChipAfterASetUpIsRedWhateverTheFrameCounterHolds) {
     ChipGame f;
     f.S().BonusOdds = 1;
     f.S().BonusFrame = 2;
-    f.PutChip(0, 1, 100, 100);
+    f.PutChip(0, ChipKind::Slow, 100, 100);
     f.S().NextBonusSlot = 1;
     f.ChipTicks(1); // frame 3
     f.TakeOps();
@@ -169,7 +163,7 @@ TEST(BonusRelease, LastSlotIsThreeHundredAndLaterHitsStillCount) {
 TEST(BonusFall, TickErasesMovesAndRedrawsChipAndName) {
     ChipGame f;
     f.S().BonusFrame = 4;
-    f.PutChip(0, 4, 101, 200); // "+1 Life", 49 x 21
+    f.PutChip(0, ChipKind::Life, 101, 200); // "+1 Life", 49 x 21
     f.ChipTicks(1);
     const NameSprite life = NameSprite::Life;
     EXPECT_EQ(f.TakeOps(), (std::vector<std::string>{
@@ -186,19 +180,19 @@ TEST(BonusFall, TickErasesMovesAndRedrawsChipAndName) {
 
 TEST(BonusFall, NameSpriteIsCentredOverTheChipWithItsOwnBox) {
     struct Case {
-        int Kind;
+        ChipKind Kind;
         int X;
         NameSprite Name;
         int Left, W, H;
     };
     const Case cases[] = {
-        {1, 100, NameSprite::Slow, 89, 38, 16},
-        {4, 100, NameSprite::Life, 84, 49, 21},
-        {4, 101, NameSprite::Life, 84, 49, 21},
-        {5, 100, NameSprite::Secs15, 32, 152, 19},
-        {17, 100, NameSprite::Mystery, 78, 59, 19},
-        {15, 100, NameSprite::PaddleHits2, 56, 105, 16},
-        {16, 100, NameSprite::PaddleHits5, 56, 103, 16},
+        {ChipKind::Slow, 100, NameSprite::Slow, 89, 38, 16},
+        {ChipKind::Life, 100, NameSprite::Life, 84, 49, 21},
+        {ChipKind::Life, 101, NameSprite::Life, 84, 49, 21},
+        {ChipKind::Invulnerable, 100, NameSprite::Secs15, 32, 152, 19},
+        {ChipKind::Mystery, 100, NameSprite::Mystery, 78, 59, 19},
+        {ChipKind::TwoPaddleHits, 100, NameSprite::PaddleHits2, 56, 105, 16},
+        {ChipKind::FivePaddleHits, 100, NameSprite::PaddleHits5, 56, 103, 16},
     };
     for (const Case& c : cases) {
         ChipGame f;
@@ -215,7 +209,7 @@ TEST(BonusFall, NameSpriteIsCentredOverTheChipWithItsOwnBox) {
 
 TEST(BonusFall, MultiChipNameFollowsTheBallCountAtEveryTick) {
     ChipGame f;
-    f.PutChip(0, 2, 100, 200);
+    f.PutChip(0, ChipKind::Multi, 100, 200);
     struct Step {
         std::int16_t BallsInPlay;
         NameSprite Name;
@@ -244,11 +238,11 @@ TEST(BonusFall, MultiChipNameFollowsTheBallCountAtEveryTick) {
 TEST(BonusFall, ColoursCycleOncePerChipDrawnInSlotOrder) {
     ChipGame f;
     f.S().BonusFrame = 3;
-    f.PutChip(0, 1, 100, 100);
+    f.PutChip(0, ChipKind::Slow, 100, 100);
     f.ChipTicks(4);
     EXPECT_EQ(f.TakeFrames(), (std::vector<std::string>{"100:4", "100:5", "100:1", "100:2"}));
-    f.PutChip(7, 1, 300, 100);
-    f.PutChip(2, 1, 200, 100);
+    f.PutChip(7, ChipKind::Slow, 300, 100);
+    f.PutChip(2, ChipKind::Slow, 200, 100);
     f.ChipTicks(2);
     EXPECT_EQ(f.TakeFrames(),
               (std::vector<std::string>{"100:3", "200:4", "300:5", "100:1", "200:2", "300:3"}));
@@ -276,7 +270,7 @@ TEST(BonusCatch, WindowEdgesAndTheLostChip) {
     for (const Case& c : cases) {
         ChipGame f;
         f.S().Score = 0;
-        f.PutChip(0, 7, c.X, c.Y);
+        f.PutChip(0, ChipKind::Lasers, c.X, c.Y);
         f.G.CheckForBonusCollision();
         EXPECT_EQ(f.S().BonusFalling[0], c.FallingAfter) << c.Name;
         EXPECT_EQ(f.S().LasersRemaining, c.Caught ? 20 : 10) << c.Name;
@@ -292,7 +286,7 @@ TEST(BonusCatch, CatchSoundsErasesUnreversesAppliesShowsAndScores) {
     ChipGame f;
     f.G.ReversePaddles();
     f.S().Score = 0;
-    f.PutChip(3, 4, kOnPaddleX, kOnPaddleY);
+    f.PutChip(3, ChipKind::Life, kOnPaddleX, kOnPaddleY);
     f.G.CheckForBonusCollision();
     EXPECT_EQ(f.TakeSounds(), std::vector<std::string>{"CollectBonus.wav"});
     EXPECT_EQ(f.TakeOps(),
@@ -311,7 +305,7 @@ TEST(BonusCatch, CatchSoundsErasesUnreversesAppliesShowsAndScores) {
 
 TEST(BonusCatch, EachEffectNamesItselfAndSetsItsStatus) {
     struct Case {
-        int Kind;
+        ChipKind Kind;
         const char* Caption;
         Status Label;
         const char* Text; // nullptr: no status label to check
@@ -319,29 +313,31 @@ TEST(BonusCatch, EachEffectNamesItselfAndSetsItsStatus) {
         int Points;
     };
     const Case cases[] = {
-        {1, "Slow", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal, 50},
-        {2, "Multi Balls", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal, 50},
-        {3, "Paddle Reversed\n(all points are now worth double)", Status::PaddleReverse,
-         "Reverse: On", LabelLook::Alert, 100},
-        {4, "Additional Life Received", Status::BallNumber, "Lives Remaining: 5", LabelLook::Normal,
+        {ChipKind::Slow, "Slow", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal, 50},
+        {ChipKind::Multi, "Multi Balls", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal,
          50},
-        {5, "Fifteen seconds of Invulnerability", Status::FieldMode, "Invulnerabilty: On",
-         LabelLook::Bonus, 50},
-        {6, "Wide Paddle", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal, 50},
-        {7, "Ten Laser Shots Received", Status::LasersRemaining, "Lasers Remaining: 20",
+        {ChipKind::Reverse, "Paddle Reversed\n(all points are now worth double)",
+         Status::PaddleReverse, "Reverse: On", LabelLook::Alert, 100},
+        {ChipKind::Life, "Additional Life Received", Status::BallNumber, "Lives Remaining: 5",
          LabelLook::Normal, 50},
-        {8, "Fast\n(all points are now worth double)", Status::ScoringMode, "Scoring: Doubled",
-         LabelLook::Bonus, 100},
-        {10, "Narrow Paddle\n(all points are now worth double)", Status::ScoringMode,
+        {ChipKind::Invulnerable, "Fifteen seconds of Invulnerability", Status::FieldMode,
+         "Invulnerabilty: On", LabelLook::Bonus, 50},
+        {ChipKind::Wide, "Wide Paddle", Status::ScoringMode, "Scoring: Normal", LabelLook::Normal,
+         50},
+        {ChipKind::Lasers, "Ten Laser Shots Received", Status::LasersRemaining,
+         "Lasers Remaining: 20", LabelLook::Normal, 50},
+        {ChipKind::Fast, "Fast\n(all points are now worth double)", Status::ScoringMode,
          "Scoring: Doubled", LabelLook::Bonus, 100},
-        {11, "Wrap Paddle", Status::PaddleWrap, "Wrap: On", LabelLook::Alert, 50},
-        {12, "Drop Bricks", Status::Count, nullptr, LabelLook::Normal, 50},
-        {13, "Raise Bricks", Status::Count, nullptr, LabelLook::Normal, 50},
-        {14, "Super Ball Mode", Status::Count, nullptr, LabelLook::Normal, 50},
-        {15, "Two Paddle Hits Gained", Status::PaddleHits, "Collisions Remaining: 12",
-         LabelLook::Normal, 50},
-        {16, "Five Paddle Hits Lost", Status::PaddleHits, "Collisions Remaining: 5",
-         LabelLook::Normal, 50},
+        {ChipKind::Narrow, "Narrow Paddle\n(all points are now worth double)", Status::ScoringMode,
+         "Scoring: Doubled", LabelLook::Bonus, 100},
+        {ChipKind::Wrap, "Wrap Paddle", Status::PaddleWrap, "Wrap: On", LabelLook::Alert, 50},
+        {ChipKind::Drop, "Drop Bricks", Status::Count, nullptr, LabelLook::Normal, 50},
+        {ChipKind::Raise, "Raise Bricks", Status::Count, nullptr, LabelLook::Normal, 50},
+        {ChipKind::Super, "Super Ball Mode", Status::Count, nullptr, LabelLook::Normal, 50},
+        {ChipKind::TwoPaddleHits, "Two Paddle Hits Gained", Status::PaddleHits,
+         "Collisions Remaining: 12", LabelLook::Normal, 50},
+        {ChipKind::FivePaddleHits, "Five Paddle Hits Lost", Status::PaddleHits,
+         "Collisions Remaining: 5", LabelLook::Normal, 50},
     };
     for (const Case& c : cases) {
         ChipGame f;
@@ -361,16 +357,16 @@ TEST(BonusCatch, EachEffectNamesItselfAndSetsItsStatus) {
 TEST(BonusCatch, MysteryResolvesToAnotherKindAndNeverShowsItsOwnName) {
     struct Case {
         double R;
-        int Kind;
+        ChipKind Kind;
         const char* Caption;
     };
-    const Case cases[] = {{0.0, 1, "Slow"},
-                          {0.2, 4, "Additional Life Received"},
-                          {0.999, 16, "Five Paddle Hits Lost"}};
+    const Case cases[] = {{0.0, ChipKind::Slow, "Slow"},
+                          {0.2, ChipKind::Life, "Additional Life Received"},
+                          {0.999, ChipKind::FivePaddleHits, "Five Paddle Hits Lost"}};
     for (const Case& c : cases) {
         ChipGame f;
         f.Random.Script({c.R});
-        f.Catch(17);
+        f.Catch(ChipKind::Mystery);
         EXPECT_EQ(f.S().BonusKind[0], c.Kind) << c.R;
         EXPECT_EQ(f.V().BonusName.Caption, c.Caption) << c.R;
         const std::vector<std::string> ops = f.TakeOps();
@@ -382,9 +378,9 @@ TEST(BonusCatch, MysteryResolvesToAnotherKindAndNeverShowsItsOwnName) {
 TEST(BonusCatch, DoublePointsFollowTheModesLeftOnAfterTheEffect) {
     struct Case {
         const char* Name;
-        std::vector<int> Before; // chips caught first
+        std::vector<ChipKind> Before; // chips caught first
         bool Reversed;
-        int Kind;
+        ChipKind Kind;
         int Points;
         const char* Caption;
         const char* Scoring;
@@ -395,7 +391,7 @@ TEST(BonusCatch, DoublePointsFollowTheModesLeftOnAfterTheEffect) {
         {"Reverse while reversed",
          {},
          true,
-         3,
+         ChipKind::Reverse,
          100,
          "Paddle Reversed\n(all points are now worth double)",
          "Scoring: Doubled",
@@ -403,42 +399,56 @@ TEST(BonusCatch, DoublePointsFollowTheModesLeftOnAfterTheEffect) {
         {"Life while reversed",
          {},
          true,
-         4,
+         ChipKind::Life,
          50,
          "Additional Life Received",
          "Scoring: Normal",
          false},
         {"Life while reversed and Fast",
-         {8},
+         {ChipKind::Fast},
          true,
-         4,
+         ChipKind::Life,
          100,
          "Additional Life Received",
          "Scoring: Doubled",
          false},
-        {"Fast", {}, false, 8, 100, fast, "Scoring: Doubled", false},
-        {"Slow ending Fast", {8}, false, 1, 50, "End Double Points Mode", "Scoring: Normal", false},
-        {"Slow ending Fast while reversed",
-         {8},
-         true,
-         1,
+        {"Fast", {}, false, ChipKind::Fast, 100, fast, "Scoring: Doubled", false},
+        {"Slow ending Fast",
+         {ChipKind::Fast},
+         false,
+         ChipKind::Slow,
          50,
          "End Double Points Mode",
          "Scoring: Normal",
          false},
-        {"Slow while Fast and Narrow", {8, 10}, false, 1, 100, "Slow", "Scoring: Doubled", false},
-        {"Wide ending Narrow",
-         {10},
+        {"Slow ending Fast while reversed",
+         {ChipKind::Fast},
+         true,
+         ChipKind::Slow,
+         50,
+         "End Double Points Mode",
+         "Scoring: Normal",
+         false},
+        {"Slow while Fast and Narrow",
+         {ChipKind::Fast, ChipKind::Narrow},
          false,
-         6,
+         ChipKind::Slow,
+         100,
+         "Slow",
+         "Scoring: Doubled",
+         false},
+        {"Wide ending Narrow",
+         {ChipKind::Narrow},
+         false,
+         ChipKind::Wide,
          50,
          "End Double Points Mode",
          "Scoring: Normal",
          false},
         {"Wide while Narrow and Fast",
-         {10, 8},
+         {ChipKind::Narrow, ChipKind::Fast},
          false,
-         6,
+         ChipKind::Wide,
          100,
          "Wide Paddle",
          "Scoring: Doubled",
@@ -446,7 +456,7 @@ TEST(BonusCatch, DoublePointsFollowTheModesLeftOnAfterTheEffect) {
     };
     for (const Case& c : cases) {
         ChipGame f;
-        for (int kind : c.Before)
+        for (ChipKind kind : c.Before)
             f.Catch(kind);
         if (c.Reversed)
             f.G.ReversePaddles();
@@ -462,17 +472,17 @@ TEST(BonusCatch, DoublePointsFollowTheModesLeftOnAfterTheEffect) {
 
 TEST(BonusCatch, PaddleWidthChipsKeepTheLeftEdge) {
     ChipGame f;
-    f.Catch(10);
+    f.Catch(ChipKind::Narrow);
     EXPECT_EQ(f.V().Paddle.Width, 80);
     EXPECT_TRUE(f.S().NarrowPaddle);
-    f.Catch(6);
+    f.Catch(ChipKind::Wide);
     EXPECT_EQ(f.V().Paddle.Width, 240);
     EXPECT_FALSE(f.S().NarrowPaddle);
     EXPECT_DOUBLE_EQ(f.V().Paddle.Left, kPaddleLeft);
 }
 
 TEST(BonusCatch, SlowAndFastSetSpeedsOnlyUpToTheCountOfBallsInPlay) {
-    for (int kind : {1, 8}) {
+    for (ChipKind kind : {ChipKind::Slow, ChipKind::Fast}) {
         ChipGame f;
         f.S().BallCount = 6;
         f.S().BallsInPlay = 5; // ball 2 is lost
@@ -481,7 +491,7 @@ TEST(BonusCatch, SlowAndFastSetSpeedsOnlyUpToTheCountOfBallsInPlay) {
             f.S().BallSpeedX[j] = f.S().BallSpeedY[j] = 7;
         }
         f.Catch(kind);
-        const std::int16_t speed = kind == 1 ? 4 : 11;
+        const std::int16_t speed = kind == ChipKind::Slow ? 4 : 11;
         for (int j : {0, 1, 3, 4, 5}) {
             EXPECT_EQ(f.S().BallSpeedX[j], speed) << kind << " ball " << j;
             EXPECT_EQ(f.S().BallSpeedY[j], speed) << kind << " ball " << j;
@@ -493,18 +503,18 @@ TEST(BonusCatch, SlowAndFastSetSpeedsOnlyUpToTheCountOfBallsInPlay) {
 
 TEST(BonusCatch, MultiWithOneBallStartsSevenAtTheFirstBallInPlay) {
     ChipGame f;
-    f.Catch(6); // wide paddle, kept by the multi-ball start
-    f.Catch(8); // Fast: ended by the start, although the label is not rewritten
+    f.Catch(ChipKind::Wide); // wide paddle, kept by the multi-ball start
+    f.Catch(ChipKind::Fast); // Fast: ended by the start, although the label is not rewritten
     f.S().BallCount = 6;
     f.S().BallsInPlay = 0;
     f.S().BallInPlay.fill(false);
     f.S().BallInPlay[4] = true;
     f.S().BallX[4] = 300;
     f.S().BallY[4] = 200;
-    f.PutChip(5, 1, 100, 100);
+    f.PutChip(5, ChipKind::Slow, 100, 100);
     f.S().LaserActive[0] = true;
     f.S().Score = 0;
-    f.Catch(2);
+    f.Catch(ChipKind::Multi);
     EXPECT_EQ(f.V().BonusName.Caption, "Multi Balls");
     EXPECT_EQ(f.S().BallCount, 6);
     EXPECT_EQ(f.S().BallsInPlay, 6);
@@ -521,7 +531,7 @@ TEST(BonusCatch, MultiWithOneBallStartsSevenAtTheFirstBallInPlay) {
     EXPECT_EQ(f.V().Paddle.Width, 240);
 
     f.S().BallX[3] = 123;
-    f.Catch(2);
+    f.Catch(ChipKind::Multi);
     EXPECT_EQ(f.V().BonusName.Caption, "Wide Paddle") << "during a multi-ball it widens";
     EXPECT_EQ(f.S().BallX[3], 123) << "and starts no balls";
     EXPECT_EQ(f.S().BallsInPlay, 6);
@@ -529,19 +539,19 @@ TEST(BonusCatch, MultiWithOneBallStartsSevenAtTheFirstBallInPlay) {
 
 TEST(BonusCatch, PaddleHitChipsMoveTheCounter) {
     struct Case {
-        int Kind;
+        ChipKind Kind;
         std::int16_t Before, After;
         const char* Label;
         LabelLook Look;
     };
     // PaddleHitsBeforeDrop 10; 11 means no collisions remain.
     const Case cases[] = {
-        {15, 11, 8, "Collisions Remaining: 2", LabelLook::Normal},
-        {15, 0, -2, "Collisions Remaining: 12", LabelLook::Normal},
-        {15, 4, 2, "Collisions Remaining: 8", LabelLook::Normal},
-        {16, 3, 8, "Collisions Remaining: 2", LabelLook::Normal},
-        {16, 7, 11, "Collisions Remaining: 0", LabelLook::Alert},
-        {16, -2, 3, "Collisions Remaining: 7", LabelLook::Normal},
+        {ChipKind::TwoPaddleHits, 11, 8, "Collisions Remaining: 2", LabelLook::Normal},
+        {ChipKind::TwoPaddleHits, 0, -2, "Collisions Remaining: 12", LabelLook::Normal},
+        {ChipKind::TwoPaddleHits, 4, 2, "Collisions Remaining: 8", LabelLook::Normal},
+        {ChipKind::FivePaddleHits, 3, 8, "Collisions Remaining: 2", LabelLook::Normal},
+        {ChipKind::FivePaddleHits, 7, 11, "Collisions Remaining: 0", LabelLook::Alert},
+        {ChipKind::FivePaddleHits, -2, 3, "Collisions Remaining: 7", LabelLook::Normal},
     };
     for (const Case& c : cases) {
         ChipGame f;
@@ -565,7 +575,7 @@ TEST(BonusCatch, DropStopsAtTheLimitOfTheHighestIndexedBrick) {
         f.OnlyBricks({0, 50, 100});
         f.S().Brick[50].Top = 345.0; // lower than the limit, but not the highest index
         f.S().Brick[100].Top = c.LastTop;
-        f.Catch(12);
+        f.Catch(ChipKind::Drop);
         const double step = c.Moves ? 25.0 : 0.0;
         EXPECT_DOUBLE_EQ(f.S().Brick[100].Top, c.LastTop + step) << c.LastTop;
         EXPECT_DOUBLE_EQ(f.S().Brick[0].Top, 8.0 + step) << c.LastTop;
@@ -586,7 +596,7 @@ TEST(BonusCatch, RaiseStopsAtTheLimitOfTheLowestIndexedBrick) {
         f.OnlyBricks({5, 60});
         f.S().Brick[5].Top = c.FirstTop;
         f.S().Brick[60].Top = 300.0;
-        f.Catch(13);
+        f.Catch(ChipKind::Raise);
         const double step = c.Moves ? -12.5 : 0.0;
         EXPECT_DOUBLE_EQ(f.S().Brick[5].Top, c.FirstTop + step) << c.FirstTop;
         EXPECT_DOUBLE_EQ(f.S().Brick[60].Top, 300.0 + step) << c.FirstTop;
@@ -595,9 +605,9 @@ TEST(BonusCatch, RaiseStopsAtTheLimitOfTheLowestIndexedBrick) {
 
 TEST(BonusCatch, DarknessLeavesTheNameLabelAndLiftsAfterOneSecond) {
     ChipGame f;
-    f.Catch(11);
+    f.Catch(ChipKind::Wrap);
     f.S().Score = 0;
-    f.Catch(9);
+    f.Catch(ChipKind::Darkness);
     EXPECT_TRUE(f.V().DarknessVisible);
     EXPECT_EQ(f.V().BonusName.Caption, "Wrap Paddle");
     EXPECT_TRUE(f.V().BonusName.Visible);
@@ -615,15 +625,17 @@ TEST(BonusCatch, DarknessLeavesTheNameLabelAndLiftsAfterOneSecond) {
 
 TEST(BonusCatch, SecondTimedChipDoesNotLengthenThePeriod) {
     struct Case {
-        int Kind;
+        ChipKind Kind;
         TimerId Timer;
         int Period; // ms
         bool GameState::*Flag;
         const char* EndCaption;
     };
     const Case cases[] = {
-        {14, TimerId::SuperBallTimer, 30000, &GameState::SuperBallOn, "End Super Ball Mode"},
-        {5, TimerId::CheatTimer, 15000, &GameState::InvulnerableMode, "End Invulnerability Mode"},
+        {ChipKind::Super, TimerId::SuperBallTimer, 30000, &GameState::SuperBallOn,
+         "End Super Ball Mode"},
+        {ChipKind::Invulnerable, TimerId::CheatTimer, 15000, &GameState::InvulnerableMode,
+         "End Invulnerability Mode"},
     };
     for (const Case& c : cases) {
         ChipGame f;
@@ -647,9 +659,9 @@ TEST(BonusCatch, SecondTimedChipDoesNotLengthenThePeriod) {
 
 TEST(BonusNameLabel, LaterNameLastsTwoFullSecondsAndTheTimerKeepsHiding) {
     ChipGame f;
-    f.Catch(4);
+    f.Catch(ChipKind::Life);
     f.Timers.AdvanceBy(1500);
-    f.Catch(11);
+    f.Catch(ChipKind::Wrap);
     f.Timers.AdvanceBy(1999);
     EXPECT_TRUE(f.V().BonusName.Visible);
     EXPECT_EQ(f.V().BonusName.Caption, "Wrap Paddle");
@@ -665,8 +677,8 @@ TEST(BonusNameLabel, LaterNameLastsTwoFullSecondsAndTheTimerKeepsHiding) {
 TEST(BonusNameLabel, TwoChipsInOneTickTakeEffectInSlotOrder) {
     ChipGame f;
     f.S().Score = 0;
-    f.PutChip(4, 11, kOnPaddleX, kOnPaddleY);
-    f.PutChip(1, 7, kOnPaddleX, kOnPaddleY);
+    f.PutChip(4, ChipKind::Wrap, kOnPaddleX, kOnPaddleY);
+    f.PutChip(1, ChipKind::Lasers, kOnPaddleX, kOnPaddleY);
     f.ChipTicks(1);
     EXPECT_FALSE(f.S().BonusFalling[1]);
     EXPECT_FALSE(f.S().BonusFalling[4]);

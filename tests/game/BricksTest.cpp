@@ -170,14 +170,13 @@ TEST(BrickHits, TheLastBrickCompletesTheLevel) {
     EXPECT_FALSE(f.Timers.IsRunning(TimerId::GameTimer));
     EXPECT_FALSE(f.Timers.IsRunning(TimerId::SuperBallTimer));
     EXPECT_EQ(f.G.View.PlayCaption, "Next Le&vel");
-    EXPECT_EQ(f.G.View.MenuPlay.Caption, "Next Le&vel");
     EXPECT_EQ(f.S().CurrentLevel, 2);
     EXPECT_EQ(f.G.View.BonusName.Caption,
               "Level 1 Complete!\n\nClick 'Next Level' or press 'Enter' to continue.");
     EXPECT_EQ(f.G.View.BonusName.Top, 389 - 150);
     EXPECT_TRUE(f.G.View.BonusName.Visible);
     EXPECT_EQ(f.TakeSounds(), (std::vector<std::string>{"HitaBrick1.wav", "LevelComplete.wav"}));
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::LevelComplete);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::LevelComplete);
 }
 
 TEST(PaddleHits, CounterSequencesAndTheDropLimit) {

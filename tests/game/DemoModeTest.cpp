@@ -1,5 +1,5 @@
 #include "game/Levels.h"
-#include "tests/game/Fakes.h"
+#include "tests/game/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +9,22 @@
 namespace quorvel {
 namespace {
 
-using test::GameFixture;
+using test::StartedFixture;
 
 constexpr std::int16_t kKeyI = 73;
 
-struct ModesGame : GameFixture {
-    explicit ModesGame(bool startUp = true) {
-        if (startUp)
-            G.StartUp();
-    }
-    GameState& S() { return G.State; }
-    ViewState& V() { return G.View; }
+struct ModesGame : StartedFixture {
+    using StartedFixture::StartedFixture;
 
     // Ball 0 at (x, y), moving down (or up) and to the right at `speed` px per tick.
     void PlaceBall(int x, int y, int speed, bool up) {
-        S().BallX[0] = static_cast<std::int16_t>(x);
-        S().BallY[0] = static_cast<std::int16_t>(y);
-        S().BallSpeedX[0] = S().BallSpeedY[0] = static_cast<std::int16_t>(speed);
-        S().BallGoingLeft[0] = false;
-        S().BallGoingUp[0] = up;
+        StartedFixture::PlaceBall(x, y, speed, speed, false, up);
     }
-    // Runs until the next game tick has fired.
-    void GameTick() { Timers.AdvanceTo(Timers.Now() + 25); }
     // Ball 0 about to leave through the bottom edge at the next game tick.
     void BallAboutToLeave() { PlaceBall(100, 486, 6, false); }
     // The invulnerability chip, caught at once.
     void CatchInvulnerability() {
-        S().BonusKind[0] = 5;
+        S().BonusKind[0] = ChipKind::Invulnerable;
         S().BonusX[0] = static_cast<std::int16_t>(V().Paddle.Left + V().Paddle.Width / 2 - 8);
         S().BonusY[0] = static_cast<std::int16_t>(V().Paddle.Top - 10);
         S().BonusFalling[0] = true;
@@ -331,7 +320,7 @@ TEST(InvulnerableMode, ChipPeriodEndingWhilePausedShowsTheEndForTwoSeconds) {
     f.CatchInvulnerability();
     EXPECT_TRUE(f.S().InvulnerableMode);
     f.G.PlayTheGame(); // pause
-    ASSERT_EQ(f.G.CurrentPhase(), Phase::Paused);
+    ASSERT_EQ(f.G.State.GamePhase, Phase::Paused);
     f.Timers.AdvanceTo(caught + 14999);
     EXPECT_TRUE(f.S().InvulnerableMode) << "the period runs on while paused";
     f.Timers.AdvanceTo(caught + 15000);
@@ -356,7 +345,7 @@ TEST(InvulnerableMode, ChipPeriodEndingDuringTheLevelPromptExtendsIt) {
     f.CatchInvulnerability();
     f.OnlyBricks({40});
     f.G.HitaBrick(40, true);
-    ASSERT_EQ(f.G.CurrentPhase(), Phase::LevelComplete);
+    ASSERT_EQ(f.G.State.GamePhase, Phase::LevelComplete);
     const std::string prompt = f.V().BonusName.Caption;
     f.Timers.AdvanceTo(caught + 15000);
     EXPECT_FALSE(f.S().InvulnerableMode);

@@ -8,8 +8,18 @@
 #include "sim/MemoryStore.h"
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace quorvel {
+
+// Chip kinds print as their numbers in test messages.
+inline std::ostream& operator<<(std::ostream& out, ChipKind kind) {
+    return out << static_cast<int>(kind);
+}
+
+} // namespace quorvel
 
 namespace quorvel::test {
 

@@ -37,7 +37,6 @@ TEST(Lifecycle, PlayStartsANewGameAfterItsWaits) {
     EXPECT_EQ(f.Dialogs.Infos, std::vector<InfoKind>{InfoKind::FirstPlay});
     const ViewState& v = f.G.View;
     EXPECT_EQ(v.PlayCaption, "&Pause");
-    EXPECT_EQ(v.MenuPlay.Caption, "&Pause");
     EXPECT_EQ(v.ResetCaption, "&Reset");
     EXPECT_FALSE(v.MenuDemoMode.Enabled);
     EXPECT_FALSE(v.Presents.Visible || v.GameTitle.Visible || v.AimingTools.Visible);
@@ -50,7 +49,7 @@ TEST(Lifecycle, PlayStartsANewGameAfterItsWaits) {
     ExpectPlayTimers(f, true);
     EXPECT_TRUE(f.Timers.IsRunning(TimerId::PaddleTimer));
     EXPECT_TRUE(f.G.State.GameInProgress);
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Playing);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Playing);
     // The ball sits on the paddle's centre and leaves upward at the first tick.
     const GameState& s = f.G.State;
     EXPECT_EQ(s.BallX[0], RoundHalfEven(v.Paddle.Left + 60));
@@ -66,7 +65,7 @@ TEST(Lifecycle, PauseAndResume) {
     f.G.ReversePaddles();
     f.G.PlayTheGame();
     EXPECT_EQ(f.G.View.PlayCaption, "Res&ume");
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Paused);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Paused);
     ExpectPlayTimers(f, false);
     EXPECT_FALSE(f.S().SuperBallOn);
     EXPECT_FALSE(f.S().PaddleReversed);
@@ -88,7 +87,7 @@ TEST(Lifecycle, ALostLifeWaitsForNextLifeWhichKeepsTheBricks) {
     f.G.DropBricks();
     const double droppedTop = f.S().Brick[16].Top;
     LoseAllBalls(f);
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::BallLost);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::BallLost);
     EXPECT_EQ(f.G.View.PlayCaption, "&Next Life");
     EXPECT_EQ(f.G.View.BonusName.Caption, "Click 'Next Life' or press 'Enter' to continue.");
     EXPECT_EQ(f.G.View.BonusName.Top, 389);
@@ -98,7 +97,7 @@ TEST(Lifecycle, ALostLifeWaitsForNextLifeWhichKeepsTheBricks) {
     ExpectPlayTimers(f, false);
 
     f.G.PlayTheGame();
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Playing);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Playing);
     EXPECT_EQ(f.S().LivesRemaining, 3);
     EXPECT_EQ(f.G.View.Label(Status::BallNumber).Text, "Lives Remaining: 3");
     EXPECT_EQ(f.S().Brick[16].Top, droppedTop);
@@ -120,7 +119,7 @@ TEST(Lifecycle, TheLastLifeEndsTheGameAndResets) {
     f.G.CheckForHorizontalSideCollision(0);
     EXPECT_EQ(f.Dialogs.GameOvers, 1);
     EXPECT_EQ(f.TakeSounds(), std::vector<std::string>{"LevelComplete.wav"});
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Idle);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Idle);
     EXPECT_EQ(f.G.View.PlayCaption, "&Play");
     EXPECT_EQ(f.G.View.ResetCaption, "E&xit");
     EXPECT_FALSE(f.G.State.GameInProgress);
@@ -136,9 +135,9 @@ TEST(Lifecycle, NextLevelBuildsTheNextLayout) {
     PlayFixture f;
     f.OnlyBricks({13});
     f.G.HitaBrick(13, false);
-    ASSERT_EQ(f.G.CurrentPhase(), Phase::LevelComplete);
+    ASSERT_EQ(f.G.State.GamePhase, Phase::LevelComplete);
     f.G.PlayTheGame();
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Playing);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Playing);
     EXPECT_EQ(f.G.View.WindowTitle, "Quorvel: Level Two");
     EXPECT_EQ(f.G.View.Label(Status::Level).Text, "Level: 2");
     EXPECT_EQ(f.S().BricksRemaining, 13);
@@ -161,12 +160,12 @@ TEST(Lifecycle, AfterLevelSeventyTheContinueQuestion) {
         if (answer == ContinueAnswer::No) {
             EXPECT_EQ(f.Dialogs.GameOvers, 1);
             EXPECT_EQ(f.TakeSounds(), std::vector<std::string>{"LevelComplete.wav"});
-            EXPECT_EQ(f.G.CurrentPhase(), Phase::Idle);
+            EXPECT_EQ(f.G.State.GamePhase, Phase::Idle);
             EXPECT_EQ(f.G.View.PlayCaption, "&Play");
             ExpectPlayTimers(f, false);
             EXPECT_FALSE(f.S().StopAfterPrelevels) << "cleared by the reset";
         } else {
-            EXPECT_EQ(f.G.CurrentPhase(), Phase::Playing);
+            EXPECT_EQ(f.G.State.GamePhase, Phase::Playing);
             EXPECT_EQ(f.G.View.WindowTitle, "Quorvel: 71");
             EXPECT_GT(f.S().BricksRemaining, 0);
             // Level 72 follows without a question.
@@ -188,7 +187,7 @@ TEST(Lifecycle, ResetBringsBackTheOpeningScreenWithTheNextHint) {
     f.S().PaddleWrapOn = true;
     f.G.ReversePaddles();
     f.G.ResetGame();
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::Idle);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::Idle);
     EXPECT_FALSE(f.S().InvulnerableMode);
     EXPECT_FALSE(f.Timers.IsRunning(TimerId::CheatTimer));
     EXPECT_FALSE(f.S().PaddleReversed);
@@ -214,7 +213,7 @@ TEST(Lifecycle, MultiBallStartKeepsShotsChipsAndPaddleButClearsFast) {
     f.S().NarrowPaddle = true;
     f.G.View.Paddle.Width = 80;
     f.S().FastMode = true;
-    f.G.SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
+    f.G.ShowScoringLabel(true);
     f.PlaceBall(300, 200, 6, 6, false, true);
     f.G.InitializeGame(GameType::NextLife, true);
     EXPECT_EQ(f.S().BallCount, 6);
@@ -239,7 +238,7 @@ TEST(Lifecycle, MultiBallStartKeepsShotsChipsAndPaddleButClearsFast) {
     for (int j = 0; j < 6; ++j) {
         f.S().BallY[j] = 500;
         f.G.CheckForHorizontalSideCollision(j);
-        EXPECT_EQ(f.G.CurrentPhase(), Phase::Playing);
+        EXPECT_EQ(f.G.State.GamePhase, Phase::Playing);
     }
     // Acceleration runs over slots 0 to BallsInPlay only: slot 6 is not reached.
     const std::int16_t speed = f.S().BallSpeedX[6];
@@ -248,7 +247,7 @@ TEST(Lifecycle, MultiBallStartKeepsShotsChipsAndPaddleButClearsFast) {
     EXPECT_EQ(f.S().BallSpeedX[6], speed);
     f.S().BallY[6] = 500;
     f.G.CheckForHorizontalSideCollision(6);
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::BallLost);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::BallLost);
 }
 
 TEST(Edges, WallsTopAndBottomAndInvulnerability) {
@@ -304,12 +303,12 @@ TEST(WholeLevel, ScriptedMouseKeepsTheBallAliveUntilTheLevelIsDone) {
     f.G.PlayTheGame();
     const GameState& s = f.G.State;
     // Every game tick, the pointer follows ball 0 in the mouse area.
-    for (int step = 0; step < 200000 && f.G.CurrentPhase() == Phase::Playing; ++step) {
+    for (int step = 0; step < 200000 && f.G.State.GamePhase == Phase::Playing; ++step) {
         f.G.MouseMove(s.BallX[0] + 12, 450);
         f.Timers.AdvanceBy(5);
     }
     EXPECT_EQ(s.BricksRemaining, 0);
-    EXPECT_EQ(f.G.CurrentPhase(), Phase::LevelComplete);
+    EXPECT_EQ(f.G.State.GamePhase, Phase::LevelComplete);
     EXPECT_EQ(s.LivesRemaining, 4) << "no ball was lost";
     EXPECT_EQ(s.CurrentLevel, 2);
     EXPECT_GE(s.Score, 12 * 30);

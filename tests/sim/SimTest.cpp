@@ -106,7 +106,7 @@ TEST(SimRun, WithoutInputTheGameWaitsAfterTheFirstLostBall) {
     options.Check = true;
     Simulator simulator(options);
     ASSERT_TRUE(simulator.Run()) << simulator.Violation();
-    EXPECT_EQ(simulator.TheGame().CurrentPhase(), Phase::BallLost);
+    EXPECT_EQ(simulator.TheGame().State.GamePhase, Phase::BallLost);
     EXPECT_EQ(simulator.Counts().BallsLost, 1);
     EXPECT_EQ(simulator.Counts().LivesLost, 1);
     EXPECT_LT(simulator.Counts().GameTicks, 4000); // the game timer stopped; time went on
@@ -115,7 +115,7 @@ TEST(SimRun, WithoutInputTheGameWaitsAfterTheFirstLostBall) {
     options.Invulnerable = true;
     Simulator guarded(options);
     ASSERT_TRUE(guarded.Run()) << guarded.Violation();
-    EXPECT_NE(guarded.TheGame().CurrentPhase(), Phase::BallLost);
+    EXPECT_NE(guarded.TheGame().State.GamePhase, Phase::BallLost);
     EXPECT_EQ(guarded.Counts().BallsLost, 0);
 }
 
@@ -160,7 +160,7 @@ TEST(SimChecks, EachBrokenInvariantIsReported) {
         {"chip kind",
          [](GameState& s) {
              s.BonusFalling[7] = true;
-             s.BonusKind[7] = 18;
+             s.BonusKind[7] = static_cast<ChipKind>(18);
          }},
         {"bricks remaining", [](GameState& s) { ++s.BricksRemaining; }},
     };

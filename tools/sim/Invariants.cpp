@@ -73,9 +73,9 @@ std::string CheckField(const GameState& s) {
         return "BricksRemaining is " + std::to_string(s.BricksRemaining) + " but " +
                std::to_string(visible) + " bricks are visible";
     for (int i = 0; i <= kBonusSlotMax; ++i)
-        if (s.BonusFalling[i] && (s.BonusKind[i] < 1 || s.BonusKind[i] > 17))
-            return "falling chip " + std::to_string(i) + " of kind " +
-                   std::to_string(s.BonusKind[i]);
+        if (const int kind = static_cast<int>(s.BonusKind[i]);
+            s.BonusFalling[i] && (kind < 1 || kind > kChipKinds))
+            return "falling chip " + std::to_string(i) + " of kind " + std::to_string(kind);
     return {};
 }
 

@@ -13,7 +13,7 @@ void Observer::Rebase(const Game& game) {
     bonusSlot_ = s.NextBonusSlot;
     laserSlot_ = s.NextLaserSlot;
     inPlay_ = s.BallInPlay;
-    phase_ = game.CurrentPhase();
+    phase_ = game.State.GamePhase;
     resetFollows_ = false;
 }
 
@@ -43,7 +43,7 @@ void Observer::Look(const Game& game) {
     laserSlot_ = s.NextLaserSlot;
     inPlay_ = s.BallInPlay;
 
-    const Phase phase = game.CurrentPhase();
+    const Phase phase = game.State.GamePhase;
     if (phase != phase_) {
         if (phase == Phase::LevelComplete)
             ++Counts.LevelsCompleted;

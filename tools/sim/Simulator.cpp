@@ -77,7 +77,7 @@ bool Simulator::Run() {
     // Small steps, so that the run also ends while no timer runs at all.
     while (timers.Now() < end && violation_.empty()) {
         timers.AdvanceTo(std::min<std::int64_t>(timers.Now() + kGameTickMs, end));
-        if (options_.Demo && !game.State.DemoModeOn && game.CurrentPhase() == Phase::Idle &&
+        if (options_.Demo && !game.State.DemoModeOn && game.State.GamePhase == Phase::Idle &&
             timers.Now() < end)
             StartGame();
     }
@@ -121,7 +121,7 @@ void Simulator::OnWait() {
     // lost between that wait and the re-creation of the slot sets.
     const Game& game = world_.TheGame;
     observer_.Look(game);
-    const Phase phase = game.CurrentPhase();
+    const Phase phase = game.State.GamePhase;
     if (phase == Phase::Idle || phase == Phase::LevelComplete || phase == Phase::BallLost)
         observer_.ResetFollows();
 }
@@ -137,7 +137,7 @@ std::string Simulator::Summary() const {
     AppendField(json, "lives", s.LivesRemaining);
     AppendField(json, "lasers", s.LasersRemaining);
     AppendField(json, "bricksRemaining", s.BricksRemaining);
-    json.append(",\"phase\":\"").append(PhaseName(game.CurrentPhase())).append("\"");
+    json.append(",\"phase\":\"").append(PhaseName(game.State.GamePhase)).append("\"");
     AppendField(json, "levelsCompleted", c.LevelsCompleted);
     AppendField(json, "chipsReleased", c.ChipsReleased);
     AppendField(json, "chipsCaught", c.ChipsCaught);

@@ -1,0 +1,110 @@
+// The opening screen and the status labels. Every label that several rules write has one
+// function here that holds its text and its look.
+#include "game/Game.h"
+
+#include "game/Numbers.h"
+#include "game/OpeningText.h"
+#include "game/PlayOptions.h"
+
+namespace quorvel {
+
+namespace {
+
+// The 28 cells of the maroon frame on the opening screen.
+constexpr std::array<int, 28> kOpeningFrame{12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 34, 45, 56, 67,
+                                            31, 42, 53, 64, 75, 78, 79, 80, 81, 82, 83, 84, 85, 86};
+
+} // namespace
+
+void Game::ShowOpeningText() {
+    View.Presents.Visible = true;
+    View.GameTitle.Visible = true;
+    View.AimingTools.Visible = true;
+    for (int cell : kOpeningFrame)
+        State.Brick[cell].Visible = true;
+    for (BrickCell& cell : State.Brick)
+        if (cell.Visible)
+            cell.Picture = BrickPicture::Maroon;
+    View.Paddle.Visible = false;
+}
+
+void Game::ShowOpeningTextWithHint() {
+    int h = 1;
+    if (auto stored = ParseInteger(ReadSetting(store_, kGameOptions, "Current Hint", "1")))
+        h = *stored;
+    if (auto text = HintText(h, State))
+        View.AimingTools.Text = *text;
+    WriteSetting(store_, kGameOptions, "Current Hint", std::to_string(NextHint(h)));
+    View.AimingTools.CentreX = kFieldWidth / 2.0;
+    ShowOpeningText();
+    View.AimingTools.Visible = true;
+}
+
+void Game::SetInformationLabels() {
+    ShowReverseLabel();
+    ShowWrapLabel();
+}
+
+void Game::SetLabel(Status label, std::string_view text, LabelLook look) {
+    StatusLabel& l = View.Label(label);
+    l.Text.assign(text); // the label's storage was reserved, so this does not allocate
+    l.Look = look;
+}
+
+void Game::SetLabel(Status label, std::string_view prefix, std::int64_t number, LabelLook look) {
+    TextBuffer text;
+    text << prefix << number;
+    SetLabel(label, text.View(), look);
+}
+
+void Game::ShowLevelLabel() {
+    SetLabel(Status::Level, "Level: ", State.CurrentLevel);
+}
+
+void Game::ShowWrapLabel() {
+    if (State.PaddleWrapOn)
+        SetLabel(Status::PaddleWrap, "Wrap: On", LabelLook::Alert);
+    else
+        SetLabel(Status::PaddleWrap, "Wrap: Off");
+}
+
+void Game::ShowReverseLabel() {
+    if (State.PaddleReversed)
+        SetLabel(Status::PaddleReverse, "Reverse: On", LabelLook::Alert);
+    else
+        SetLabel(Status::PaddleReverse, "Reverse: Off");
+}
+
+void Game::ShowLasersLabel() {
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining,
+             State.LasersRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
+}
+
+void Game::ShowLivesLabel() {
+    SetLabel(Status::BallNumber, "Lives Remaining: ", State.LivesRemaining,
+             State.LivesRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
+}
+
+void Game::ShowInvulnerabilityLabel(bool on) {
+    // "Invulnerabilty" is the game's own spelling of the "On" text; players know it so.
+    if (on)
+        SetLabel(Status::FieldMode, "Invulnerabilty: On", LabelLook::Bonus);
+    else
+        SetLabel(Status::FieldMode, "Invulnerability: Off");
+}
+
+void Game::ShowScoringLabel(bool doubled) {
+    if (doubled)
+        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
+    else
+        SetLabel(Status::ScoringMode, "Scoring: Normal");
+}
+
+void Game::ShowGameModeLabel() {
+    if (State.DefaultSettingsInUse)
+        SetLabel(Status::GameMode, "Game mode: Default");
+    else
+        SetLabel(Status::GameMode, "Game mode: Custom", LabelLook::Alert);
+}
+
+} // namespace quorvel

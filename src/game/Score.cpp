@@ -1,0 +1,29 @@
+// Points, the double-points rule, and the score line.
+#include "game/Game.h"
+
+#include "game/Numbers.h"
+
+namespace quorvel {
+
+bool Game::DoublePoints() const {
+    return State.PaddleReversed || State.NarrowPaddle || State.FastMode;
+}
+
+void Game::AddPoints(std::int64_t points) {
+    if (DoublePoints())
+        points *= 2;
+    State.Score = Clamp32(static_cast<std::int64_t>(State.Score) + points);
+}
+
+void Game::RewriteScoreLabel() {
+    // The label keeps its text most of the time; skip the work then.
+    if (State.Score == scoreShown_)
+        return;
+    scoreShown_ = State.Score;
+    TextBuffer text;
+    text << "Score: ";
+    text.AppendGrouped(State.Score);
+    View.ScoreText.assign(text.View());
+}
+
+} // namespace quorvel

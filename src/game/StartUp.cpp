@@ -1,0 +1,177 @@
+// Start-up, the first activation of the window, and shutdown.
+#include "game/Game.h"
+
+#include "game/Levels.h"
+#include "game/Numbers.h"
+#include "game/OpeningText.h"
+#include "game/PlayOptions.h"
+
+namespace quorvel {
+
+void Game::ReportStartupError(StartupError number, const std::string& description) {
+    dialogs_.ShowMessage(MessageIcon::Critical,
+                         "Error " + std::to_string(static_cast<int>(number)) + "\n" + description,
+                         MessageButtons::Ok);
+}
+
+void Game::ReadInteger(std::string_view section, std::string_view key, std::int16_t& field) {
+    const std::string_view fallback = SettingDefault(key);
+    const std::string text = ReadSetting(store_, section, key, fallback);
+    if (auto value = ParseInteger(text)) {
+        field = *value;
+        return;
+    }
+    field = ParseInteger(fallback).value_or(0);
+    ReportStartupError(StartupError::NotANumber,
+                       "The setting \"" + std::string(key) + "\" holds \"" + text +
+                           "\", which is not a whole number from -32768 to 32767. " +
+                           std::string(kProductName) + " uses " + std::string(fallback) +
+                           " instead.");
+}
+
+void Game::ReadFlag(std::string_view section, std::string_view key, bool& field) {
+    const std::string_view fallback = SettingDefault(key);
+    const std::string text = ReadSetting(store_, section, key, fallback);
+    if (auto value = ParseFlag(text)) {
+        field = *value;
+        return;
+    }
+    field = ParseFlag(fallback).value_or(false);
+    ReportStartupError(StartupError::NotAFlag, "The setting \"" + std::string(key) + "\" holds \"" +
+                                                   text + "\", which is neither True nor False. " +
+                                                   std::string(kProductName) + " uses " +
+                                                   std::string(fallback) + " instead.");
+}
+
+void Game::LoadBackgroundPicture() {
+    const PictureLoad load = pictures_.LoadBackground(State.BackgroundImage);
+    const std::string product(kProductName);
+    switch (load.Result) {
+    case PictureLoad::Outcome::Loaded:
+        break;
+    case PictureLoad::Outcome::NotFound:
+        dialogs_.ShowMessage(
+            MessageIcon::Critical,
+            "Error: " + product +
+                " cannot find the specified background image for the game.\n"
+                "Please use the 'Custom Background' menu command to select a new image.",
+            MessageButtons::Ok);
+        break;
+    case PictureLoad::Outcome::Unreadable:
+        ReportStartupError(StartupError::BackgroundUnreadable,
+                           product + " cannot read the background image \"" +
+                               State.BackgroundImage + "\": " + load.Error +
+                               "\nPlease use the 'Custom Background' menu command to select a "
+                               "new image.");
+        break;
+    }
+}
+
+void Game::StartUp() {
+    GameState& s = State;
+    s.StopAfterPrelevels = false;
+    View.WindowTitle = std::string(kProductName);
+    SetPhase(Phase::Idle);
+
+    s.InvulnerableMode = View.MenuCheatMode.Checked;
+    s.PaddleWrapOn = false;
+    ShowWrapLabel();
+    ShowInvulnerabilityLabel(false);
+    ShowScoringLabel(false);
+    s.DemoModeOn = View.MenuDemoMode.Checked;
+
+    ReadFlag(kSounds, "Play Sounds", s.PlaySounds);
+    View.MenuSounds.Checked = s.PlaySounds;
+    ReadFlag(kPlayOptions, "Aim with paddle", s.AimWithPaddle);
+
+    s.DefaultBackgroundImage = s.AppPath + "BackgroundTurquoise.bmp";
+    s.BackgroundImage =
+        ReadSetting(store_, kGameOptions, "Background Image", s.DefaultBackgroundImage);
+    LoadBackgroundPicture();
+
+    s.SessionStart = clock_.Now();
+    s.GameInProgress = false;
+    s.HighScoreMax = kHighScoreMax;
+
+    s.CurrentUser = ReadSetting(store_, kHighScores, "Current User", kDefaultUser);
+
+    ReadInteger(kPlayOptions, "Paddle Collisions Before Drop", s.PaddleHitsBeforeDrop);
+    ResetPaddleHits();
+    ReadInteger(kPlayOptions, "Initial Balls", s.InitialBalls);
+    s.LivesRemaining = s.InitialBalls;
+    ShowLivesLabel();
+    ReadFlag(kPlayOptions, "Accelerate Ball", s.AccelerateBall);
+    ReadInteger(kPlayOptions, "Initial Lasers", s.InitialLasers);
+    s.LasersRemaining = s.InitialLasers;
+    ShowLasersLabel();
+    for (std::string_view key :
+         {"Fire Laser Key", "Aim Key Left", "Aim Key Right", "Aim Key Random", "Aim Key Up",
+          "Bonus Odds", "Ball Speed", "Bonus Speed", "Initial Level"})
+        ReadInteger(kPlayOptions, key, s.*FindPlayOption(key)->Integer);
+    s.CurrentLevel = s.InitialLevel;
+    ShowLevelLabel();
+
+    View.Presents.Text = "Marnoc Presents";
+    View.GameTitle.Text = std::string(kProductName);
+    View.AimingTools.Text = StartText();
+    View.AimingTools.Visible = false;
+    // Start-up centres the opening labels on the window's width, a reset on the field's, so
+    // the hint moves 5 px to the left after the first reset.
+    for (TextLabel* label : {&View.Presents, &View.GameTitle, &View.AimingTools})
+        label->CentreX = kWindowWidth / 2.0;
+    ShowOpeningText();
+
+    ReadFlag(kPlayOptions, "Control Paddle with Mouse", s.MouseControl);
+    ReadFlag(kPlayOptions, "Show Mouse Guide", s.ShowMouseGuide);
+
+    s.BonusPoints = 50;
+    s.BrickPoints = 30;
+    s.LaserPoints = 15;
+    View.ResetCaption.assign(kCaptionExit);
+
+    s.NormalPaddleWidth = 120;
+    s.WidePaddleWidth = 240;
+    s.NarrowPaddleWidth = 80;
+    View.Paddle.Width = s.NormalPaddleWidth;
+    View.Paddle.Left = (kFieldWidth - s.NormalPaddleWidth) / 2.0;
+    s.PaddleReversed = false;
+    ReadInteger(kPlayOptions, "Left Paddle Key", s.LeftPaddleKey);
+    ReadInteger(kPlayOptions, "Right Paddle Key", s.RightPaddleKey);
+    ReadInteger(kPlayOptions, "Paddle Speed", s.PaddleSpeed);
+
+    s.NarrowPaddle = false;
+    s.BallCount = 0;
+    View.Paddle.Top = kFieldHeight - kPaddleLineAboveBottom;
+
+    EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
+    if (!s.DefaultSettingsInUse)
+        ShowInfoDialog(InfoKind::NonDefaultSettings, "Show Non Default Info");
+    ShowGameModeLabel();
+    SetInformationLabels();
+}
+
+void Game::OnFirstActivation() {
+    if (activatedOnce_)
+        return;
+    activatedOnce_ = true;
+    for (BrickCell& cell : State.Brick)
+        if (cell.Visible)
+            cell.Picture = BrickPicture::Maroon;
+}
+
+bool Game::Shutdown() {
+    if (State.GameInProgress &&
+        dialogs_.ShowMessage(MessageIcon::Question,
+                             " You have a game in progress, do you really want to quit now?",
+                             MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    if (State.PaddleReversed)
+        ReversePaddles();
+    WriteSetting(store_, kSounds, "Play Sounds", FlagText(State.PlaySounds));
+    SavePlayOptions(State, store_);
+    WriteSetting(store_, kGameOptions, "Background Image", State.BackgroundImage);
+    WriteSetting(store_, kHighScores, "Current User", State.CurrentUser);
+    return true;
+}
+
+} // namespace quorvel
