@@ -1,10 +1,20 @@
 // Quorvel: wiring only. The window owns the game; the settings live in the user's store.
 #include "settings/IniStore.h"
+#include "ui/DialogStyle.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
 
 #include <chrono>
+#include <cstdio>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcGame, "quorvel.game", QtInfoMsg)
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The field repaints a few small rectangles 40 times a second. Plain image uploads cost
@@ -13,12 +23,34 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationName(quorvel::ProductTitle());
+    QApplication::setOrganizationName(quorvel::ProductTitle());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A brick-breaking arcade game."));
+    parser.addHelpOption();
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
+        QStringLiteral("Seed of the game's random source, to replay a game in quorvel-sim."),
+        QStringLiteral("N"));
+    parser.addOption(seedOption);
+    parser.process(app);
+
+    auto seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        seed = parser.value(seedOption).toULongLong(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "quorvel: --seed needs a whole number from 0 to %llu\n",
+                         static_cast<unsigned long long>(UINT64_MAX));
+            return 2;
+        }
+    }
+    // QT_LOGGING_RULES="quorvel.game.debug=true" shows it.
+    qCDebug(lcGame, "random seed %llu", static_cast<unsigned long long>(seed));
 
     quorvel::IniStore store;
-    const auto seed =
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     quorvel::MainWindow window(store, QApplication::applicationDirPath() + QStringLiteral("/"),
                                seed);
     window.show();

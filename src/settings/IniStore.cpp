@@ -1,5 +1,7 @@
 #include "settings/IniStore.h"
 
+#include "game/Product.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -327,10 +329,12 @@ QString MapKey(const std::string& section, const std::string& key) {
 
 } // namespace
 
-IniStore::IniStore()
-    : filePath_(QSettings(ConfFormat(), QSettings::UserScope, QStringLiteral("Quorvel"),
-                          QStringLiteral("Quorvel"))
-                    .fileName()) {}
+IniStore::IniStore() {
+    // The product names both the folder and the file: ~/.config/<product>/<product>.conf.
+    const QString product =
+        QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size()));
+    filePath_ = QSettings(ConfFormat(), QSettings::UserScope, product, product).fileName();
+}
 
 IniStore::IniStore(QString filePath) : filePath_(std::move(filePath)) {}
 

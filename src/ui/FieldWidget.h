@@ -20,8 +20,7 @@ namespace quorvel {
 class FieldWidget final : public QFrame {
     Q_OBJECT
   public:
-    static constexpr int kBorder = 2;            // the sunken frame, px
-    static constexpr double kGuideLineY = 384.0; // the mouse area's top, px
+    static constexpr int kBorder = 2; // the sunken frame, px
 
     explicit FieldWidget(SurfaceCanvas& canvas, QWidget* parent = nullptr);
 

@@ -1,26 +1,13 @@
 #include "ui/GameDialogs.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
-#include "ui/InfoDialog.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace quorvel {
-
-void SetUpGameDialog(QDialog* dialog, const char* objectName, const QString& title, QSize client) {
-    dialog->setObjectName(QString::fromLatin1(objectName));
-    dialog->setWindowTitle(title);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    dialog->setModal(true);
-    dialog->setFixedSize(client);
-    dialog->setAutoFillBackground(true);
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
-    dialog->setPalette(palette);
-}
 
 QImage GameOverPicture() {
     QImage image(303, 104, QImage::Format_RGB32);
@@ -50,7 +37,7 @@ QImage GameOverPicture() {
 }
 
 GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
-    SetUpGameDialog(this, "frmGameOver", QStringLiteral("Quorvel"), QSize(317, 175));
+    SetUpGameDialog(this, "frmGameOver", ProductTitle(), QSize(317, 175));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picGameOver"));
     picture->setGeometry(10, 8, 297, 113);

@@ -28,7 +28,4 @@ class ContinueDialog final : public QDialog {
     ContinueAnswer answer_ = ContinueAnswer::Closed;
 };
 
-// The common look of the game's dialogs: fixed size, #FFC080, centred over the main window.
-void SetUpGameDialog(QDialog* dialog, const char* objectName, const QString& title, QSize client);
-
 } // namespace quorvel

@@ -1,11 +1,10 @@
 #include "ui/InfoDialog.h"
 
-#include "ui/Fonts.h"
+#include "ui/DialogStyle.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quorvel {
 
@@ -44,7 +43,7 @@ InfoLayout LayoutOf(InfoKind kind) {
     return {};
 }
 
-QString TextOf(InfoKind kind, int brickPoints, int bonusPoints, int laserPoints) {
+QString TextOf(InfoKind kind, const GameState& state) {
     switch (kind) {
     case InfoKind::FirstPlay:
         return QStringLiteral(
@@ -76,7 +75,7 @@ QString TextOf(InfoKind kind, int brickPoints, int bonusPoints, int laserPoints)
             "settings will not be eligible for the high score web site. To return the game to "
             "it's default settings, open the 'Settings' dialog from the 'Options' menu.");
     case InfoKind::Scoring:
-        return QStringLiteral("Have you ever wondered how the scoring in Quorvel works? Well "
+        return QStringLiteral("Have you ever wondered how the scoring in %4 works? Well "
                               "wonder no more! Here are the details:\n\nEvery time the ball "
                               "collides with a brick you earn %1 points. Every time you catch a "
                               "falling bonus with your paddle you are awarded %2 points. "
@@ -87,48 +86,22 @@ QString TextOf(InfoKind kind, int brickPoints, int bonusPoints, int laserPoints)
                               "mode, the paddle widens or the ball slows, point scoring can "
                               "return to normal. As long as any one of the three modes is "
                               "enabled doubled scoring will remain in effect.")
-            .arg(brickPoints)
-            .arg(bonusPoints)
-            .arg(laserPoints);
+            .arg(state.BrickPoints)
+            .arg(state.BonusPoints)
+            .arg(state.LaserPoints)
+            .arg(ProductTitle());
     }
     return {};
 }
 
 } // namespace
 
-QFont DialogLabelFont() {
-    return GameFont(FontFace::Trebuchet, 9.75, true);
-}
-QFont DialogButtonFont() {
-    return GameFont(FontFace::Trebuchet, 8.25, false);
-}
-
-void CentreOverParent(QWidget* dialog) {
-    const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    const QRect area = parent
-                           ? parent->frameGeometry()
-                           : (dialog->screen() ? dialog->screen()->availableGeometry() : QRect());
-    const QSize size = dialog->frameGeometry().size();
-    dialog->move(area.left() + area.width() / 2 - size.width() / 2,
-                 area.top() + area.height() / 2 - size.height() / 2);
-}
-
-InfoDialog::InfoDialog(InfoKind kind, QWidget* parent, int brickPoints, int bonusPoints,
-                       int laserPoints)
-    : QDialog(parent) {
+InfoDialog::InfoDialog(InfoKind kind, const GameState& state, QWidget* parent) : QDialog(parent) {
     const InfoLayout layout = LayoutOf(kind);
-    setObjectName(QString::fromLatin1(layout.ObjectName));
-    setWindowTitle(QStringLiteral("Quorvel Info"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(layout.Client);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
-    setPalette(palette);
+    SetUpGameDialog(this, layout.ObjectName, ProductTitle() + QStringLiteral(" Info"),
+                    layout.Client);
 
-    auto* label = new QLabel(TextOf(kind, brickPoints, bonusPoints, laserPoints), this);
+    auto* label = new QLabel(TextOf(kind, state), this);
     label->setObjectName(QString::fromLatin1(layout.LabelName));
     label->setGeometry(layout.Label);
     label->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "game/Numbers.h"
 #include "presentation/NameSprites.h"
 #include "presentation/PictureLoader.h"
+#include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
 #include "ui/StatusPanel.h"
@@ -23,8 +24,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr QColor kWindowColour{0xFF, 0xC0, 0x80};
-
 QString Caption(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -42,6 +41,7 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
     game_ = std::make_unique<Game>(
         GamePorts{timers_, canvas_, sound_, dialogs_, store, random_, clock_, pictures_},
         appPath.toStdString());
+    dialogs_.SetGameState(game_->State);
     driver_ = new QtTimerDriver(timers_, this);
     timers_.SetHandler([this](TimerId id) { game_->OnTimer(id); });
     driver_->SetAfterTicks([this] { SyncView(); });
@@ -64,10 +64,7 @@ void MainWindow::BuildWidgets() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    client->setPalette(palette);
+    PaintGameBackground(client);
     setCentralWidget(client);
 
     field_ = new FieldWidget(canvas_, client);
@@ -141,11 +138,17 @@ void MainWindow::BuildMenus() {
     menuDemoMode_ = options->addAction(QStringLiteral("Demo &Mode"));
     menuDemoMode_->setObjectName(QStringLiteral("mnuDemoMode"));
     menuDemoMode_->setCheckable(true);
+    options->addSeparator()->setObjectName(QStringLiteral("mnuSepFour"));
+    menuSounds_ = options->addAction(QStringLiteral("Play &Sounds"));
+    menuSounds_->setObjectName(QStringLiteral("mnuSounds"));
+    menuSounds_->setCheckable(true);
     // The game decides the check marks; the menu only reports the click.
     connect(menuCheatMode_, &QAction::triggered, this,
             [this] { Command([this] { game_->ToggleInvulnerableMode(); }); });
     connect(menuDemoMode_, &QAction::triggered, this,
             [this] { Command([this] { game_->ToggleDemoMode(); }); });
+    connect(menuSounds_, &QAction::triggered, this,
+            [this] { Command([this] { game_->TogglePlaySounds(); }); });
 }
 
 void MainWindow::LoadBrickPictures() {
@@ -197,8 +200,9 @@ void MainWindow::SyncView() {
     menuPlay_->setText(Caption(view.PlayCaption));
     menuPlay_->setEnabled(view.MenuPlay.Enabled);
     menuReset_->setEnabled(view.MenuReset.Enabled);
-    for (const auto& [action, item] : {std::pair{menuCheatMode_, &view.MenuCheatMode},
-                                       std::pair{menuDemoMode_, &view.MenuDemoMode}}) {
+    for (const auto& [action, item] :
+         {std::pair{menuCheatMode_, &view.MenuCheatMode},
+          std::pair{menuDemoMode_, &view.MenuDemoMode}, std::pair{menuSounds_, &view.MenuSounds}}) {
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
         action->setChecked(item->Checked);

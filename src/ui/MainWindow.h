@@ -7,7 +7,11 @@
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
-#include "ui/QtPorts.h"
+#include "ui/FieldPictures.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtSound.h"
+#include "ui/QtTimerDriver.h"
+#include "ui/SystemClock.h"
 
 #include <QMainWindow>
 
@@ -73,6 +77,7 @@ class MainWindow final : public QMainWindow {
     QAction* menuExit_ = nullptr;
     QAction* menuCheatMode_ = nullptr;
     QAction* menuDemoMode_ = nullptr;
+    QAction* menuSounds_ = nullptr;
     std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area

@@ -1,5 +1,6 @@
 #include "game/OpeningText.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/InfoDialog.h"
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
@@ -126,7 +127,43 @@ TEST(MainWindow, ADamagedSettingIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(LabelText(&w, "lblBallNumber"), "Lives Remaining: 5");
 }
 
-TEST(KeyMap, QtKeysBecomeVirtualKeyNumbers) {
+TEST(MainWindow, PlaySoundsSwitchesAtOnceAndIsStoredOnlyAtExit) {
+    WindowFixture f;
+    f.Store.Write("Sounds", "Play Sounds", "True");
+    MainWindow& w = f.Open();
+    Find<QPushButton>(&w, "cmdPlay")->click();
+    auto* sounds = Find<QAction>(&w, "mnuSounds");
+    ASSERT_TRUE(sounds->isCheckable());
+    EXPECT_TRUE(sounds->isChecked());
+    sounds->trigger();
+    EXPECT_FALSE(sounds->isChecked());
+    EXPECT_FALSE(w.GameCore().State.PlaySounds);
+    EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "&Pause") << "the game goes on";
+    sounds->trigger();
+    EXPECT_TRUE(w.GameCore().State.PlaySounds);
+    sounds->trigger();
+    EXPECT_EQ(f.Store.Read("Sounds", "Play Sounds"), "True") << "not written before exit";
+    Find<QPushButton>(&w, "cmdReset")->click();
+    w.close();
+    EXPECT_EQ(f.Store.Read("Sounds", "Play Sounds"), "False");
+}
+
+TEST(InfoDialog, ScoringQuotesThePointValuesOfTheGame) {
+    test::App();
+    GameState state;
+    state.BrickPoints = 31;
+    state.BonusPoints = 52;
+    state.LaserPoints = 17;
+    InfoDialog dialog(InfoKind::Scoring, state, nullptr);
+    const QString text = Find<QLabel>(&dialog, "lblScoringInfo")->text();
+    EXPECT_TRUE(text.contains("with a brick you earn 31 points")) << text.toStdString();
+    EXPECT_TRUE(text.contains("you are awarded 52 points")) << text.toStdString();
+    EXPECT_TRUE(text.contains("with a laser you are awarded 17 points")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Have you ever wondered how the scoring in Quorvel works?"));
+    EXPECT_EQ(dialog.windowTitle(), "Quorvel Info");
+}
+
+TEST(VirtualKeys, QtKeysBecomeVirtualKeyNumbers) {
     const std::vector<std::tuple<int, Qt::KeyboardModifiers, int>> keys{
         {Qt::Key_Left, Qt::NoModifier, 37},   {Qt::Key_Right, Qt::NoModifier, 39},
         {Qt::Key_Space, Qt::NoModifier, 32},  {Qt::Key_A, Qt::NoModifier, 65},
