@@ -1,21 +1,22 @@
 // Game: owns the game state and what the window shows of it, and runs every rule.
 // It reaches the outside world only through the ports it is given. The procedures keep
 // the names the rules are known by; they live in topic files:
-//   Game.cpp          construction, and the sound and information-dialog helpers
-//   StartUp.cpp       start-up, first activation, shutdown
-//   Labels.cpp        the opening screen and the status labels
-//   Score.cpp         points, double points and the score line
-//   Input.cpp         the keyboard and mouse latches
-//   Loop.cpp          the timer dispatch and the game tick
-//   Balls.cpp         ball motion, field edges, a lost ball, ball speeds
-//   Bricks.cpp        brick collisions and brick hits
-//   BrickDrop.cpp     the paddle-hit counter, and dropping and raising the brick field
-//   Paddle.cpp        paddle collision and aiming, keyboard and mouse drive, reversal
-//   Lasers.cpp        firing laser shots and their brick hits
-//   Bonus.cpp         bonus chips: release, fall, catch, effects, timed modes, name label
-//   Lifecycle.cpp     the phases: Play, level and life set-up, level complete, game over, reset
-//   Modes.cpp         demo mode and invulnerable mode
-//   MenuCommands.cpp  menu commands that change play settings
+//   Game.cpp            construction, and the sound and information-dialog helpers
+//   StartUp.cpp         start-up, first activation, shutdown
+//   Labels.cpp          the opening screen and the status labels
+//   Score.cpp           points, double points and the score line
+//   Input.cpp           the keyboard and mouse latches
+//   Loop.cpp            the timer dispatch and the game tick
+//   Balls.cpp           ball motion, field edges, a lost ball, ball speeds
+//   Bricks.cpp          brick collisions and brick hits
+//   BrickDrop.cpp       the paddle-hit counter, and dropping and raising the brick field
+//   Paddle.cpp          paddle collision and aiming, keyboard and mouse drive, reversal
+//   Lasers.cpp          firing laser shots and their brick hits
+//   Bonus.cpp           bonus chips: release, fall, catch, effects, timed modes, name label
+//   Lifecycle.cpp       the phases: Play, level and life set-up, level complete, game over, reset
+//   Modes.cpp           demo mode and invulnerable mode
+//   HighScoreTable.cpp  loading, entering, clearing and storing the high score table
+//   MenuCommands.cpp    menu commands, and the pausing rule of the dialogs they open
 #pragma once
 
 #include "game/GameState.h"
@@ -42,6 +43,7 @@ enum class StartupError : int {
     NotANumber = 1001, // a stored integer that is not a 16-bit decimal number
     NotAFlag = 1002,   // a stored flag that is neither True/False nor a number
     BackgroundUnreadable = 1003,
+    DamagedHighScores = 1004, // stored high score records that cannot be read
 };
 
 enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
@@ -96,7 +98,14 @@ class Game {
     void MouseMoveOverLabel(double x);
     void MouseDown(std::int16_t button);
     void TogglePlaySounds();
+    void ViewHighScores();
     void OnTimer(TimerId id);
+
+    // The high score table. CheckForHighScore enters the score of the game just ended when it
+    // beats an entry, asking for the player's name, and stores the table at once.
+    void LoadHighScores();
+    bool CheckForHighScore();
+    bool ClearHighScores(); // asks first; true when the table was cleared
 
     // Level and life set-up; false when the continue question ended the game.
     bool InitializeGame(GameType gameType, bool multiple);
@@ -153,6 +162,9 @@ class Game {
                   LabelLook look = LabelLook::Normal);
 
     void PlaySound(std::string_view file);
+    // Shows a modal dialog with a running game's timers stopped; they start again afterwards
+    // only while the Play button reads "&Pause".
+    template <typename ShowDialog> void WithGamePaused(ShowDialog&& show);
     // The one place the phase changes; the Play captions follow it.
     void SetPhase(Phase phase);
     bool DoublePoints() const;

@@ -1,8 +1,8 @@
 #include "game/HighScores.h"
 
-#include "game/Levels.h"
 #include "game/Numbers.h"
 #include "game/PlayOptions.h"
+#include "game/Product.h"
 
 #include <algorithm>
 #include <limits>
@@ -262,19 +262,12 @@ std::string DamagedHighScoresDescription(const std::vector<int>& damaged) {
     return text + '.';
 }
 
-std::string DamagedHighScoresMessage(const std::vector<int>& damaged) {
-    if (damaged.empty())
-        return {};
-    return "Error " + std::to_string(kDamagedHighScoresError) + '\n' +
-           DamagedHighScoresDescription(damaged);
-}
-
 bool SaveHighScoreTable(const GameState& state, Store& store) {
     bool allWritten = true;
     for (int n = 0; n < kHighScoreEntries; ++n)
         allWritten &= WriteSetting(store, kHighScores, HighScoreKey(n),
                                    FormatHighScoreRecord(HighScoreEntryAt(state, n)));
-    allWritten &= WriteSetting(store, kHighScores, kCurrentUserKey, state.CurrentUser);
+    allWritten &= WriteSetting(store, kHighScores, "Current User", state.CurrentUser);
     return allWritten;
 }
 
@@ -332,7 +325,7 @@ std::optional<std::string> AcceptPlayerName(std::string_view typed) {
     if (typed.find(',') != std::string_view::npos)
         return std::nullopt;
     if (typed.empty())
-        return std::string(kUnnamedPlayer);
+        return std::string(kDefaultUser);
     return std::string(typed);
 }
 
@@ -426,6 +419,10 @@ void ClickHighScoreHeader(std::string_view header, const GameState& state, HighS
 }
 
 // ---- The submission dialog ----
+
+std::string HighScoresCaption() {
+    return std::string(kProductName) + " High Scores";
+}
 
 std::string SubmissionCaption() {
     return "High score submission for " + std::string(kProductName);

@@ -21,11 +21,6 @@ inline constexpr int kHighScoreEntries = kHighScoreMax + 1; // 50
 
 // Stands in for a missing or unreadable record, and is what a clear writes.
 inline constexpr std::string_view kDefaultHighScoreRecord = "Marnoc, 1, 4/3/2009, 100";
-inline constexpr std::string_view kUnnamedPlayer = "Unnamed Player";
-inline constexpr std::string_view kCurrentUserKey = "Current User";
-
-// The start-up error number for stored records that could not be read.
-inline constexpr int kDamagedHighScoresError = 1004;
 
 // One entry of the table; the game state keeps the same four fields as parallel arrays.
 struct HighScoreEntry {
@@ -65,8 +60,6 @@ std::vector<int> LoadHighScoreTable(const Store& store, GameState& state);
 // The description for the one start-up message about unreadable records, naming each of
 // them; empty when there are none.
 std::string DamagedHighScoresDescription(const std::vector<int>& damaged);
-// The whole message: "Error 1004", a line break, then the description; empty when none.
-std::string DamagedHighScoresMessage(const std::vector<int>& damaged);
 
 // Writes the fifty records in index order, then "Current User". False when any write failed;
 // the remaining writes are still attempted.
@@ -103,12 +96,13 @@ inline constexpr std::string_view kNameWithCommaWarning =
     "Sorry but your player name may not contain commas (','). Please enter another name.";
 
 // The name to store for what the player typed: empty (refused) when it holds a comma,
-// kUnnamedPlayer for an empty text, otherwise the text unchanged.
+// kDefaultUser for an empty text, otherwise the text unchanged.
 std::optional<std::string> AcceptPlayerName(std::string_view typed);
 
 // ---- The high score list ----
 
-inline constexpr std::string_view kHighScoresCaption = "Quorvel High Scores";
+// "Quorvel High Scores".
+std::string HighScoresCaption();
 inline constexpr std::string_view kClearHighScoresQuestion =
     "This will clear all high scores, are you sure?";
 

@@ -255,11 +255,6 @@ void Game::EndGame() {
     ResetGame();
 }
 
-void Game::OfferHighScore() {
-    // Left empty until the high score table arrives: it will check the score here, between
-    // the game over dialog and the reset, and show the list when the score entered it.
-}
-
 void Game::ResetGame() {
     GameState& s = State;
     View.MenuDemoMode.Checked = false;

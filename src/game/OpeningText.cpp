@@ -1,5 +1,6 @@
 #include "game/OpeningText.h"
 
+#include "game/KeyNames.h"
 #include "game/Product.h"
 
 namespace quorvel {
@@ -8,13 +9,8 @@ namespace {
 
 constexpr const char* kBreak = "\n";
 
-std::string KeyChar(std::int16_t code) {
-    // The key is shown as the character whose code equals the key code ('A' for 65).
-    return std::string(1, static_cast<char>(code & 0x7F));
-}
-
 std::string FireKeyName(std::int16_t code) {
-    return code == 32 ? std::string("Space Bar") : KeyChar(code);
+    return code == 32 ? std::string("Space Bar") : KeyCharacter(code);
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -44,10 +40,10 @@ std::optional<std::string> HintText(int h, const GameState& s) {
     const std::string br = kBreak;
     switch (h) {
     case 1:
-        return "To use Aiming Keys:" + br + "'" + KeyChar(s.AimKeyLeft) +
-               "' - reflects ball to the left" + br + "'" + KeyChar(s.AimKeyUp) +
-               "' - reflects ball up" + br + "'" + KeyChar(s.AimKeyRight) +
-               "' - reflects ball to the right" + br + "'" + KeyChar(s.AimKeyRandom) +
+        return "To use Aiming Keys:" + br + "'" + KeyCharacter(s.AimKeyLeft) +
+               "' - reflects ball to the left" + br + "'" + KeyCharacter(s.AimKeyUp) +
+               "' - reflects ball up" + br + "'" + KeyCharacter(s.AimKeyRight) +
+               "' - reflects ball to the right" + br + "'" + KeyCharacter(s.AimKeyRandom) +
                "'- ball is sent in a random direction and speed" + br + "'" +
                FireKeyName(s.FireLaserKey) + "'- fires lasers";
     case 2:

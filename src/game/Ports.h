@@ -132,6 +132,12 @@ class Dialogs {
     virtual void ShowGameOver() = 0;
     // After level 70: go on with generated levels?
     virtual ContinueAnswer AskContinue() = 0;
+    // The name dialog, offering `current`: the name to store (never holding a comma), or
+    // nothing when the player closed the dialog.
+    virtual std::optional<std::string> AskPlayerName(const std::string& current) = 0;
+    // The high score list of the game's table, with entry NewHighScoreRank blinking when it
+    // is not 0. Its Clear button calls Game::ClearHighScores.
+    virtual void ShowHighScores() = 0;
 };
 
 // Loads pictures for the playing field.

@@ -1,6 +1,7 @@
 // Start-up, the first activation of the window, and shutdown.
 #include "game/Game.h"
 
+#include "game/HighScores.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
 #include "game/OpeningText.h"
@@ -92,6 +93,7 @@ void Game::StartUp() {
     s.SessionStart = clock_.Now();
     s.GameInProgress = false;
     s.HighScoreMax = kHighScoreMax;
+    LoadHighScores();
 
     s.CurrentUser = ReadSetting(store_, kHighScores, "Current User", kDefaultUser);
 
@@ -170,7 +172,7 @@ bool Game::Shutdown() {
     WriteSetting(store_, kSounds, "Play Sounds", FlagText(State.PlaySounds));
     SavePlayOptions(State, store_);
     WriteSetting(store_, kGameOptions, "Background Image", State.BackgroundImage);
-    WriteSetting(store_, kHighScores, "Current User", State.CurrentUser);
+    SaveHighScoreTable(State, store_); // the fifty records, then "Current User"
     return true;
 }
 

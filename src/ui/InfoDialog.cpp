@@ -1,10 +1,15 @@
 #include "ui/InfoDialog.h"
 
+#include "presentation/SpritePictures.h"
 #include "ui/DialogStyle.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+
+#include <array>
 
 namespace quorvel {
 
@@ -94,12 +99,43 @@ QString TextOf(InfoKind kind, const GameState& state) {
     return {};
 }
 
+// The scoring dialog is strewn with laser shots, the same picture the field fires, drawn small.
+constexpr std::array<QPoint, 7> kLaserDecorations{
+    {{344, 32}, {360, 40}, {320, 288}, {344, 272}, {336, 304}, {16, 272}, {32, 296}}};
+
+QPixmap SmallLaserPicture() {
+    const Surface picture = LaserPicture();
+    const Surface mask = LaserMaskPicture();
+    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const bool opaque = mask.Pixel(x, y) == kBlack;
+            image.setPixel(x, y, opaque ? picture.Pixel(x, y) : 0u);
+        }
+    }
+    return QPixmap::fromImage(image.scaled(15, 17, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void AddLaserDecorations(QWidget* dialog) {
+    const QPixmap laser = SmallLaserPicture();
+    int number = 0;
+    for (const QPoint& at : kLaserDecorations) {
+        auto* image = new QLabel(dialog);
+        image->setObjectName(QStringLiteral("imgLaser%1").arg(++number));
+        image->setGeometry(QRect(at, QSize(15, 17)));
+        image->setPixmap(laser);
+    }
+}
+
 } // namespace
 
 InfoDialog::InfoDialog(InfoKind kind, const GameState& state, QWidget* parent) : QDialog(parent) {
     const InfoLayout layout = LayoutOf(kind);
     SetUpGameDialog(this, layout.ObjectName, ProductTitle() + QStringLiteral(" Info"),
                     layout.Client);
+
+    if (kind == InfoKind::Scoring)
+        AddLaserDecorations(this);
 
     auto* label = new QLabel(TextOf(kind, state), this);
     label->setObjectName(QString::fromLatin1(layout.LabelName));

@@ -41,7 +41,7 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
     game_ = std::make_unique<Game>(
         GamePorts{timers_, canvas_, sound_, dialogs_, store, random_, clock_, pictures_},
         appPath.toStdString());
-    dialogs_.SetGameState(game_->State);
+    dialogs_.SetGame(*game_, store);
     driver_ = new QtTimerDriver(timers_, this);
     timers_.SetHandler([this](TimerId id) { game_->OnTimer(id); });
     driver_->SetAfterTicks([this] { SyncView(); });
@@ -149,6 +149,17 @@ void MainWindow::BuildMenus() {
             [this] { Command([this] { game_->ToggleDemoMode(); }); });
     connect(menuSounds_, &QAction::triggered, this,
             [this] { Command([this] { game_->TogglePlaySounds(); }); });
+
+    QMenu* highScores = menuBar()->addMenu(QStringLiteral("&High Scores"));
+    highScores->setObjectName(QStringLiteral("mnuHighScores"));
+    QAction* clear = highScores->addAction(QStringLiteral("&Clear High Scores"));
+    clear->setObjectName(QStringLiteral("mnuClearHighScores"));
+    connect(clear, &QAction::triggered, this,
+            [this] { Command([this] { game_->ClearHighScores(); }); });
+    QAction* view = highScores->addAction(QStringLiteral("&View High Scores..."));
+    view->setObjectName(QStringLiteral("mnuViewHighScores"));
+    connect(view, &QAction::triggered, this,
+            [this] { Command([this] { game_->ViewHighScores(); }); });
 }
 
 void MainWindow::LoadBrickPictures() {

@@ -1,8 +1,12 @@
 #include "ui/QtDialogs.h"
 
+#include "game/Game.h"
 #include "ui/DialogStyle.h"
 #include "ui/GameDialogs.h"
+#include "ui/HighScoresDialog.h"
 #include "ui/InfoDialog.h"
+#include "ui/SubmitScoreDialog.h"
+#include "ui/UserNameDialog.h"
 
 #include <QMessageBox>
 
@@ -38,7 +42,7 @@ MessageAnswer QtDialogs::ShowMessage(MessageIcon icon, const std::string& text,
 }
 
 InfoAnswer QtDialogs::ShowInfo(InfoKind kind) {
-    InfoDialog dialog(kind, *state_, parent_);
+    InfoDialog dialog(kind, game_->State, parent_);
     return dialog.Run();
 }
 
@@ -51,6 +55,24 @@ void QtDialogs::ShowGameOver() {
 ContinueAnswer QtDialogs::AskContinue() {
     ContinueDialog dialog(parent_);
     return dialog.Ask();
+}
+
+std::optional<std::string> QtDialogs::AskPlayerName(const std::string& current) {
+    UserNameDialog dialog(QString::fromStdString(current), parent_);
+    if (std::optional<QString> name = dialog.Ask())
+        return name->toStdString();
+    return std::nullopt;
+}
+
+void QtDialogs::ShowHighScores() {
+    HighScoresDialog dialog(*game_, parent_);
+    // The submission reads the list as it is shown, and the list stays open behind it.
+    QObject::connect(&dialog, &HighScoresDialog::SubmitRequested, &dialog, [this, &dialog] {
+        SubmitScoreDialog submit(dialog.Rows(), *store_, parent_); // centred on the game
+        submit.Run();
+    });
+    CentreOverParent(&dialog);
+    dialog.exec();
 }
 
 } // namespace quorvel

@@ -8,6 +8,8 @@
 #include "sim/MemoryStore.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -82,6 +84,20 @@ struct ScriptedDialogs final : Dialogs {
         ContinueReplies.erase(ContinueReplies.begin());
         return a;
     }
+    std::vector<std::string> NamesOffered;
+    std::optional<std::string> NameReply; // nothing: the close box
+    std::optional<std::string> AskPlayerName(const std::string& current) override {
+        NamesOffered.push_back(current);
+        return NameReply;
+    }
+    std::vector<std::int16_t> HighScoreListRanks; // NewHighScoreRank at each showing
+    const GameState* Shown = nullptr;             // whose table the list shows
+    std::function<void()> WhileHighScoresShow;    // runs while the list is "open"
+    void ShowHighScores() override {
+        HighScoreListRanks.push_back(Shown ? Shown->NewHighScoreRank : -1);
+        if (WhileHighScoresShow)
+            WhileHighScoresShow();
+    }
 };
 
 // Draws from a fixed list, cycling; deterministic without any clock.
@@ -143,6 +159,7 @@ struct GameFixture {
 
     GameFixture() {
         Timers.SetHandler([this](TimerId id) { G.OnTimer(id); });
+        Dialogs.Shown = &G.State;
     }
 
     // An empty field but for the given cells, each holding a brick of `hits`.

@@ -132,13 +132,13 @@ TEST(HighScoreTable, LoadsMissingAsDefaultAndReportsEveryDamagedRecordOnce) {
     for (int i : {2, 5, 40, 49})
         EXPECT_EQ(HighScoreEntryAt(s, i), DefaultHighScoreEntry()) << i;
 
-    EXPECT_EQ(DamagedHighScoresMessage(damaged),
-              "Error 1004\nThese high score records could not be read, so the default entry "
+    EXPECT_EQ(DamagedHighScoresDescription(damaged),
+              "These high score records could not be read, so the default entry "
               "takes their place: High Score 5, High Score 40.");
-    EXPECT_EQ(DamagedHighScoresMessage({7}),
-              "Error 1004\nThis high score record could not be read, so the default entry "
+    EXPECT_EQ(DamagedHighScoresDescription({7}),
+              "This high score record could not be read, so the default entry "
               "takes its place: High Score 7.");
-    EXPECT_EQ(DamagedHighScoresMessage({}), "");
+    EXPECT_EQ(DamagedHighScoresDescription({}), "");
 }
 
 TEST(HighScoreTable, EmptyStoreGivesFiftyDefaultEntries) {

@@ -179,14 +179,16 @@ TEST(Shutdown, WritesSettingsInOrderAndUnswapsReversedKeys) {
     ASSERT_TRUE(f.G.Shutdown());
     EXPECT_TRUE(f.Dialogs.Messages.empty()) << "no question without a game";
     const auto& w = f.Store.Writes;
-    ASSERT_EQ(w.size(), 1u + 19u + 1u + 1u);
+    ASSERT_EQ(w.size(), 1u + 19u + 1u + 50u + 1u);
     EXPECT_EQ(w.front(), "Sounds/Play Sounds=False");
     EXPECT_EQ(w[1], "Play Options/Initial Balls=5");
     EXPECT_EQ(w[7], "Play Options/Left Paddle Key=37");
     EXPECT_EQ(w[8], "Play Options/Right Paddle Key=39");
     EXPECT_EQ(w[19], "Play Options/Aim with paddle=False");
     EXPECT_EQ(w[20], "Game Options/Background Image=/opt/quorvel/BackgroundTurquoise.bmp");
-    EXPECT_EQ(w[21], "High Scores/Current User=Unnamed Player");
+    EXPECT_EQ(w[21], "High Scores/High Score 0=Marnoc,1,4/3/2009,100");
+    EXPECT_EQ(w[70], "High Scores/High Score 49=Marnoc,1,4/3/2009,100");
+    EXPECT_EQ(w[71], "High Scores/Current User=Unnamed Player");
 
     // The next start reads what was written.
     GameFixture next;

@@ -41,6 +41,12 @@ class AutoDialogs final : public Dialogs {
     InfoAnswer ShowInfo(InfoKind) override { return InfoAnswer::Ok; }
     void ShowGameOver() override { ++gameOvers_; }
     ContinueAnswer AskContinue() override { return ContinueAnswer::Yes; }
+    // Keeps the name offered; the list is only counted.
+    std::optional<std::string> AskPlayerName(const std::string& current) override {
+        return current;
+    }
+    void ShowHighScores() override { ++highScoreLists_; }
+    std::int64_t HighScoreLists() const { return highScoreLists_; }
 
     std::int64_t GameOvers() const { return gameOvers_; }
     std::int64_t Messages() const { return messages_; }
@@ -48,6 +54,7 @@ class AutoDialogs final : public Dialogs {
   private:
     std::int64_t gameOvers_ = 0;
     std::int64_t messages_ = 0;
+    std::int64_t highScoreLists_ = 0;
 };
 
 class LoadedPictures final : public Pictures {

@@ -1,0 +1,296 @@
+#include "ui/HighScoresDialog.h"
+
+#include "game/Game.h"
+#include "presentation/PictureLoader.h"
+#include "ui/DialogStyle.h"
+#include "ui/Fonts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kBlinkPeriod = 500; // ms
+constexpr QColor kListBackground{0xFF, 0xE0, 0xC0};
+constexpr QColor kBlinkColour{0xFF, 0xFF, 0xFF};
+
+struct ColumnLayout {
+    int Width; // px
+    Qt::Alignment Alignment;
+};
+constexpr std::array<ColumnLayout, HighScoreColumnCount> kColumns{{
+    {53, Qt::AlignLeft | Qt::AlignVCenter},
+    {140, Qt::AlignLeft | Qt::AlignVCenter},
+    {147, Qt::AlignLeft | Qt::AlignVCenter},
+    {53, Qt::AlignHCenter | Qt::AlignVCenter},
+    {87, Qt::AlignRight | Qt::AlignVCenter},
+}};
+
+// The brick decorations: which picture (0 pink, 1 red, 2 maroon) goes where, in client pixels.
+// Two small piles, mirrored, in the corners beside the buttons.
+constexpr QSize kDecorationBrick{40, 14};
+struct BrickSpot {
+    std::size_t Picture;
+    QPoint Position;
+};
+constexpr std::array<BrickSpot, 6> kBrickSpots{{
+    {2, {16, 307}},
+    {1, {58, 307}},
+    {0, {37, 291}},
+    {1, {424, 307}},
+    {2, {466, 307}},
+    {0, {445, 291}},
+}};
+
+QString FromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+HighScoreRow RowOf(const QTreeWidgetItem* item) {
+    HighScoreRow row;
+    for (int c = 0; c < HighScoreColumnCount; ++c)
+        row[static_cast<std::size_t>(c)] = item->text(c).toStdString();
+    return row;
+}
+
+} // namespace
+
+// The window was designed 522 x 340 overall, which leaves no room under a title bar for the
+// buttons (they end at y 321). The client area keeps the designed width, on which the buttons
+// and the note are centred, and ends 8 px below the buttons.
+HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    SetUpGameDialog(this, "frmHighScores", QString::fromStdString(HighScoresCaption()),
+                    QSize(522, 329));
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("HighScoreList"));
+    list_->setGeometry(8, 8, 505, 241);
+    list_->setFont(DialogLabelFont());
+    list_->setColumnCount(HighScoreColumnCount);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setAllColumnsShowFocus(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The order comes from the game's sorting rules, never from the view.
+    list_->setSortingEnabled(false);
+    QTreeWidgetItem* headers = list_->headerItem();
+    for (int c = 0; c < HighScoreColumnCount; ++c) {
+        const ColumnLayout& column = kColumns[static_cast<std::size_t>(c)];
+        headers->setText(c, FromStd(kHighScoreHeaders[static_cast<std::size_t>(c)]));
+        headers->setTextAlignment(c, column.Alignment);
+        list_->setColumnWidth(c, column.Width);
+    }
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionsMovable(false);
+    list_->header()->setSectionsClickable(true);
+    list_->header()->setSortIndicatorShown(false);
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Base, kListBackground);
+    list_->setPalette(palette);
+    normalText_ = palette.color(QPalette::Text);
+    connect(list_->header(), &QHeaderView::sectionClicked, this,
+            &HighScoresDialog::OnHeaderClicked);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &HighScoresDialog::OnRowSelected);
+
+    auto* note =
+        new QLabel(QStringLiteral("* Score was attained without using default settings"), this);
+    note->setObjectName(QStringLiteral("lblNonDefaultScoring"));
+    note->setGeometry(113, 260, 297, 25);
+    note->setFont(GameFont(FontFace::MsSansSerif, 8.25, true));
+    // The box is centred under the list; centring the text keeps it so whatever the font's width.
+    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const auto addButton = [this](const char* name, const QString& caption, const QString& tip,
+                                  int left) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, 288, 81, 33);
+        button->setFont(DialogButtonFont());
+        button->setToolTip(tip);
+        // Enter must not close the list or clear the table by surprise.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    };
+    QPushButton* ok =
+        addButton("cmdOK", QStringLiteral("&OK"), QStringLiteral("Close this dialog"), 131);
+    QPushButton* clear = addButton("cmdClear", QStringLiteral("&Clear"),
+                                   QStringLiteral("Clear all high scores"), 221);
+    QPushButton* submit =
+        addButton("cmdSubmit", QStringLiteral("&Submit"),
+                  QStringLiteral("Submit a score to the High Score website"), 310);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(clear, &QPushButton::clicked, this, &HighScoresDialog::OnClear);
+    connect(submit, &QPushButton::clicked, this, &HighScoresDialog::SubmitRequested);
+
+    blink_ = new QTimer(this);
+    blink_->setObjectName(QStringLiteral("HighScoreBlinkTimer"));
+    blink_->setInterval(kBlinkPeriod);
+    connect(blink_, &QTimer::timeout, this, &HighScoresDialog::OnBlink);
+    connect(this, &QDialog::finished, blink_, &QTimer::stop);
+
+    LoadBrickPictures(QString::fromStdString(game_.State.AppPath));
+
+    PopulateHighScoreList();
+    const int newRank = game_.State.NewHighScoreRank;
+    if (newRank < 1 || newRank > list_->topLevelItemCount()) {
+        // Opened from the menu (or with a rank the table does not hold): nothing blinks.
+        SelectedRank = 1;
+    } else {
+        SelectedRank = RankOfRow(RowOf(list_->topLevelItem(newRank - 1)));
+        BlinkRank = SelectedRank;
+        NewEntryShown = false;
+        blink_->start();
+    }
+    // The keyboard starts from the selected rank rather than from the top row. Made current
+    // without selecting it, so that the new entry's blinking stays visible, and without the
+    // view's scrolling to it when shown: the first blink does that.
+    if (QTreeWidgetItem* item = ItemOfRank(SelectedRank)) {
+        list_->setAutoScroll(false);
+        list_->setCurrentItem(item, RankColumn, QItemSelectionModel::NoUpdate);
+        list_->setAutoScroll(true);
+    }
+}
+
+std::vector<HighScoreRow> HighScoresDialog::Rows() const {
+    std::vector<HighScoreRow> rows;
+    rows.reserve(static_cast<std::size_t>(list_->topLevelItemCount()));
+    for (int pos = 0; pos < list_->topLevelItemCount(); ++pos)
+        rows.push_back(RowOf(list_->topLevelItem(pos)));
+    return rows;
+}
+
+void HighScoresDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const BrickSpot& spot : kBrickSpots)
+        if (!bricks_[spot.Picture].isNull())
+            painter.drawPixmap(spot.Position, bricks_[spot.Picture]);
+}
+
+void HighScoresDialog::LoadBrickPictures(const QString& folder) {
+    // A picture that cannot be loaded is simply left out.
+    for (std::size_t k = 0; k < bricks_.size(); ++k) {
+        const QImage picture = LoadPicture(folder + QStringLiteral("brick%1.emf").arg(k + 1)).image;
+        if (!picture.isNull())
+            bricks_[k] = QPixmap::fromImage(
+                picture.scaled(kDecorationBrick, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void HighScoresDialog::PopulateHighScoreList() {
+    // A list that is sorting keeps the new rows in its order, as it did the old ones.
+    ShowRows(HighScoreListRows(game_.State, sort_));
+}
+
+void HighScoresDialog::ShowRows(const std::vector<HighScoreRow>& rows) {
+    rebuilding_ = true;
+    list_->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const HighScoreRow& row : rows) {
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < HighScoreColumnCount; ++c) {
+            item->setText(c, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(c, kColumns[static_cast<std::size_t>(c)].Alignment);
+        }
+        items.append(item);
+    }
+    list_->addTopLevelItems(items);
+    rebuilding_ = false;
+}
+
+void HighScoresDialog::ReorderRows(const std::vector<HighScoreRow>& rows) {
+    // The items themselves move, so the blinking row keeps its colour.
+    rebuilding_ = true;
+    std::vector<QTreeWidgetItem*> items;
+    while (list_->topLevelItemCount() > 0)
+        items.push_back(list_->takeTopLevelItem(0));
+    for (const HighScoreRow& row : rows) {
+        const int rank = RankOfRow(row);
+        const auto match = std::find_if(items.begin(), items.end(), [rank](QTreeWidgetItem* item) {
+            return item && RankOfRow(RowOf(item)) == rank;
+        });
+        if (match == items.end())
+            continue;
+        list_->addTopLevelItem(*match);
+        *match = nullptr;
+    }
+    for (QTreeWidgetItem* left : items)
+        delete left;
+    rebuilding_ = false;
+}
+
+QTreeWidgetItem* HighScoresDialog::ItemOfRank(int rank) const {
+    for (int pos = 0; pos < list_->topLevelItemCount(); ++pos) {
+        QTreeWidgetItem* item = list_->topLevelItem(pos);
+        if (RankOfRow(RowOf(item)) == rank)
+            return item;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* HighScoresDialog::SelectRank(int rank) {
+    QTreeWidgetItem* item = ItemOfRank(rank);
+    if (item)
+        list_->setCurrentItem(item);
+    return item;
+}
+
+void HighScoresDialog::OnRowSelected() {
+    if (rebuilding_)
+        return;
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (!selected.isEmpty())
+        SelectedRank = RankOfRow(RowOf(selected.front()));
+}
+
+void HighScoresDialog::OnHeaderClicked(int section) {
+    const std::string header = list_->headerItem()->text(section).toStdString();
+    SelectRank(SelectedRank);
+    std::vector<HighScoreRow> rows = Rows();
+    ClickHighScoreHeader(header, game_.State, sort_, rows);
+    // Score texts do not sort as text: that click rebuilds the list instead of reordering it.
+    if (header == kHighScoreHeaders[ScoreColumn])
+        ShowRows(rows);
+    else
+        ReorderRows(rows);
+    if (QTreeWidgetItem* item = SelectRank(SelectedRank))
+        list_->scrollToItem(item);
+}
+
+void HighScoresDialog::OnBlink() {
+    QTreeWidgetItem* item = ItemOfRank(BlinkRank);
+    if (!item)
+        return;
+    // Only the first tick brings the new entry into view; after that the player scrolls.
+    if (!NewEntryShown) {
+        NewEntryShown = true;
+        list_->scrollToItem(item);
+    }
+    const QColor colour =
+        item->foreground(RankColumn).color() == kBlinkColour ? normalText_ : kBlinkColour;
+    for (int c = 0; c < HighScoreColumnCount; ++c)
+        item->setForeground(c, colour);
+    list_->viewport()->update();
+}
+
+void HighScoresDialog::OnClear() {
+    blink_->stop();
+    game_.ClearHighScores();
+    // Rebuilt whatever the answer, which also ends the blinking colour.
+    PopulateHighScoreList();
+}
+
+} // namespace quorvel

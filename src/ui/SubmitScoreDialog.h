@@ -1,0 +1,63 @@
+// frmComposeHighScore: offers the best score made with default settings for the high score web
+// page, lets the player complete name and home details while a sample shows how the listing
+// will read, and hands the message to the player's own mail program.
+#pragma once
+
+#include "game/HighScores.h"
+#include "game/Ports.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace quorvel {
+
+class SubmitScoreDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    // rows: the high score list's rows in the order it shows them.
+    // store: the settings store; the home details are read from it at opening and written after
+    // a successful hand-off.
+    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent);
+    void Run(); // centres over the parent and shows modally
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Open(const std::vector<HighScoreRow>& rows);
+    void OnScoreChanged(const QString& typed);
+    void UpdateSampleListing();
+    void WarnScoreTooHigh();
+    void Send();
+
+    Store& store_;
+    std::int32_t bestValidScore_ = 0;
+    bool isLoading_ = false;
+    bool rewritingScore_ = false;
+    bool warningPending_ = false; // the too-high warning is queued or on screen
+    QString acceptedScore_;       // what the score box showed last; kept for unreadable input
+    QString sample_;
+
+    QLineEdit* name_ = nullptr;
+    QLineEdit* score_ = nullptr;
+    QComboBox* level_ = nullptr;
+    QLineEdit* homeTown_ = nullptr;
+    QComboBox* state_ = nullptr;
+    QLineEdit* country_ = nullptr;
+    QTextEdit* sampleBox_ = nullptr;
+    QPlainTextEdit* comments_ = nullptr;
+    QPushButton* submit_ = nullptr;
+};
+
+} // namespace quorvel
