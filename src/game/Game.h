@@ -58,6 +58,10 @@ inline constexpr std::string_view kNextLevelPrompt =
 inline constexpr std::string_view kNextLifePrompt =
     "Click 'Next Life' or press 'Enter' to continue.";
 
+// The release and the high score page address, as the build sets them.
+inline constexpr std::string_view kVersion = QUORVEL_VERSION;
+inline constexpr std::string_view kHighScorePageAddress = QUORVEL_HIGH_SCORE_PAGE_ADDRESS;
+
 inline constexpr int kGameTickMs = 25;      // the game timer's period while playing
 inline constexpr int kFirstGameTickMs = 15; // its period before the first game starts
 
@@ -99,6 +103,12 @@ class Game {
     void MouseDown(std::int16_t button);
     void TogglePlaySounds();
     void ViewHighScores();
+    void OpenSettings();
+    void OpenKeyMapping();
+    void CustomizeBackground();
+    void ShowAbout();
+    void ShowRules();
+    void VisitHighScoreWebSite();
     void OnTimer(TimerId id);
 
     // The high score table. CheckForHighScore enters the score of the game just ended when it
@@ -162,6 +172,8 @@ class Game {
                   LabelLook look = LabelLook::Normal);
 
     void PlaySound(std::string_view file);
+    void ApplyGameSettings(const GameSettingsAnswer& answer);
+    void ApplyKeyMapping(const KeyMappingValues& keys);
     // Shows a modal dialog with a running game's timers stopped; they start again afterwards
     // only while the Play button reads "&Pause".
     template <typename ShowDialog> void WithGamePaused(ShowDialog&& show);

@@ -2,6 +2,10 @@
 // of the dialogs they open.
 #include "game/Game.h"
 
+#include "game/HelpTexts.h"
+#include "game/OpeningText.h"
+#include "game/PlayOptions.h"
+
 namespace quorvel {
 
 template <typename ShowDialog> void Game::WithGamePaused(ShowDialog&& show) {
@@ -27,6 +31,130 @@ void Game::ViewHighScores() {
         State.NewHighScoreRank = 0;
         dialogs_.ShowHighScores();
     });
+}
+
+void Game::OpenSettings() {
+    GameState& s = State;
+    ShowInfoDialog(InfoKind::Options, "Show Option Info"); // before the pause: play goes on
+    View.Busy = true;
+    WithGamePaused([this, &s] {
+        const bool canApply = !s.GameInProgress;
+        if (!canApply)
+            dialogs_.ShowMessage(MessageIcon::Information,
+                                 "You are currently playing a game. You may not modify the game "
+                                 "settings at this time, however you may view them.",
+                                 MessageButtons::Ok);
+        const GameSettingsValues current{s.InitialLevel,         s.BallSpeed,     s.BonusSpeed,
+                                         s.InitialBalls,         s.InitialLasers, s.BonusOdds,
+                                         s.PaddleHitsBeforeDrop, s.AccelerateBall};
+        if (const auto answer = dialogs_.AskGameSettings(current, canApply); answer && canApply)
+            ApplyGameSettings(*answer);
+    });
+    View.Paddle.Top = kFieldHeight - kPaddleLineAboveBottom;
+    EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
+    if (!s.DefaultSettingsInUse)
+        ShowInfoDialog(InfoKind::NonDefaultSettings, "Show Non Default Info");
+    ShowGameModeLabel();
+    View.Busy = false;
+}
+
+void Game::ApplyGameSettings(const GameSettingsAnswer& answer) {
+    GameState& s = State;
+    const GameSettingsValues& v = answer.Values;
+    s.InitialBalls = v.InitialBalls;
+    s.LivesRemaining = s.InitialBalls; // what a reset would show; the next game starts afresh
+    ShowLivesLabel();
+    s.InitialLasers = v.InitialLasers;
+    s.LasersRemaining = s.InitialLasers;
+    ShowLasersLabel();
+    s.BonusOdds = v.BonusOdds;
+    s.BallSpeed = v.BallSpeed;
+    s.BonusSpeed = v.BonusSpeed;
+    s.InitialLevel = v.InitialLevel;
+    ShowLevelLabel(); // the current level, which only the next game changes
+    s.PaddleHitsBeforeDrop = v.PaddleHitsBeforeDrop;
+    ResetPaddleHits();
+    s.AccelerateBall = v.AccelerateBall;
+    SavePlayOptions(s, store_);
+    if (answer.ShowAllInfo)
+        for (std::string_view flag :
+             {"Show Option Info", "Show Key Mapping Info", "Show Background Info", "Show Play Info",
+              "Show Non Default Info", "Show Scoring Info"})
+            WriteSetting(store_, kGameOptions, flag, "True");
+}
+
+void Game::OpenKeyMapping() {
+    GameState& s = State;
+    ShowInfoDialog(InfoKind::KeyMapping, "Show Key Mapping Info"); // before the pause
+    View.Busy = true;
+    if (s.GameInProgress)
+        EnableTimers(false);
+    const KeyMappingValues current{s.AimKeyUp,      s.AimKeyLeft,     s.AimKeyRight,
+                                   s.FireLaserKey,  s.AimKeyRandom,   s.PaddleSpeed,
+                                   s.LeftPaddleKey, s.RightPaddleKey, s.AimWithPaddle,
+                                   s.MouseControl,  s.ShowMouseGuide};
+    if (const auto keys = dialogs_.AskKeyMapping(current))
+        ApplyKeyMapping(*keys);
+    if (s.GameInProgress && s.GamePhase == Phase::Playing)
+        EnableTimers(true);
+    else
+        View.AimingTools.Text = AimingKeysText(s); // the label keeps its place
+    View.Busy = false;
+}
+
+void Game::ApplyKeyMapping(const KeyMappingValues& keys) {
+    GameState& s = State;
+    s.MouseControl = keys.MouseControl;
+    s.AimWithPaddle = keys.AimWithPaddle;
+    s.ShowMouseGuide = keys.ShowMouseGuide && keys.MouseControl;
+    View.GuideLineVisible = s.ShowMouseGuide; // at once, in any phase
+    s.PaddleSpeed = keys.PaddleSpeed;
+    s.LeftPaddleKey = keys.LeftPaddleKey;
+    s.RightPaddleKey = keys.RightPaddleKey;
+    s.FireLaserKey = keys.FireLaserKey;
+    s.AimKeyLeft = keys.AimKeyLeft;
+    s.AimKeyRight = keys.AimKeyRight;
+    s.AimKeyUp = keys.AimKeyUp;
+    s.AimKeyRandom = keys.AimKeyRandom;
+}
+
+void Game::CustomizeBackground() {
+    GameState& s = State;
+    // A running game is never paused here.
+    ShowInfoDialog(InfoKind::Background, "Show Background Info");
+    const std::string previous = s.BackgroundImage;
+    const std::string chosen = dialogs_.ChooseBackgroundFile(s.AppPath);
+    if (chosen.empty())
+        return; // cancelled: the picture and the path stay
+    const PictureLoad load = pictures_.LoadBackground(chosen);
+    if (load.Result == PictureLoad::Outcome::Loaded) {
+        s.BackgroundImage = chosen;
+        return;
+    }
+    // The field keeps its picture, so the stored path stays the one that goes with it.
+    s.BackgroundImage = previous;
+    const std::string reason = load.Result == PictureLoad::Outcome::NotFound
+                                   ? std::string("the file does not exist")
+                                   : load.Error;
+    dialogs_.ShowMessage(MessageIcon::Exclamation,
+                         "The picture \"" + chosen + "\" cannot be used as the background: " +
+                             reason + ". The background stays as it was.",
+                         MessageButtons::Ok);
+}
+
+void Game::ShowAbout() {
+    WithGamePaused([this] {
+        dialogs_.ShowAbout(AboutInfoText(kVersion),
+                           AboutStatsText(RunningMinutes(State.SessionStart, clock_.Now())));
+    });
+}
+
+void Game::ShowRules() {
+    WithGamePaused([this] { dialogs_.ShowRules(RulesText(State)); });
+}
+
+void Game::VisitHighScoreWebSite() {
+    dialogs_.ShowWebPage(std::string(kHighScorePageAddress)); // a game goes on meanwhile
 }
 
 } // namespace quorvel

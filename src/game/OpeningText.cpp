@@ -29,6 +29,16 @@ std::string DidYouKnow(std::string_view first, std::string_view second) {
 
 } // namespace
 
+std::string AimingKeysText(const GameState& s) {
+    const std::string br = kBreak;
+    return "Aiming Keys:" + br + "'" + KeyCharacter(s.AimKeyLeft) +
+           "' - reflects ball to the left" + br + "'" + KeyCharacter(s.AimKeyUp) +
+           "' - reflects ball up" + br + "'" + KeyCharacter(s.AimKeyRight) +
+           "' - reflects ball to the right" + br + "'" + KeyCharacter(s.AimKeyRandom) +
+           "'- ball is sent in a random direction and speed" + br + "'" +
+           FireKeyName(s.FireLaserKey) + "'- fires lasers";
+}
+
 std::string StartText() {
     return Lines({"* Destroy Bricks using Balls and Laser Fire!",
                   "* Catch falling bonus chips to earn extra", "   points and skills",
@@ -40,12 +50,7 @@ std::optional<std::string> HintText(int h, const GameState& s) {
     const std::string br = kBreak;
     switch (h) {
     case 1:
-        return "To use Aiming Keys:" + br + "'" + KeyCharacter(s.AimKeyLeft) +
-               "' - reflects ball to the left" + br + "'" + KeyCharacter(s.AimKeyUp) +
-               "' - reflects ball up" + br + "'" + KeyCharacter(s.AimKeyRight) +
-               "' - reflects ball to the right" + br + "'" + KeyCharacter(s.AimKeyRandom) +
-               "'- ball is sent in a random direction and speed" + br + "'" +
-               FireKeyName(s.FireLaserKey) + "'- fires lasers";
+        return "To use " + AimingKeysText(s);
     case 2:
         return StartText();
     case 3:

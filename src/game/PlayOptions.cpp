@@ -34,6 +34,35 @@ const PlayOption* FindPlayOption(std::string_view key) {
     return nullptr;
 }
 
+namespace {
+
+// A game state holding every play option at its default.
+GameState DefaultPlayOptions() {
+    GameState state;
+    for (const PlayOption& option : kPlayOptionTable) {
+        if (option.Integer)
+            state.*option.Integer = ParseInteger(option.Default).value_or(0);
+        else
+            state.*option.Flag = ParseFlag(option.Default).value_or(false);
+    }
+    return state;
+}
+
+} // namespace
+
+GameSettingsValues DefaultGameSettings() {
+    const GameState d = DefaultPlayOptions();
+    return {d.InitialLevel,  d.BallSpeed, d.BonusSpeed,           d.InitialBalls,
+            d.InitialLasers, d.BonusOdds, d.PaddleHitsBeforeDrop, d.AccelerateBall};
+}
+
+KeyMappingValues DefaultKeyMapping() {
+    const GameState d = DefaultPlayOptions();
+    return {d.AimKeyUp,      d.AimKeyLeft,   d.AimKeyRight,   d.FireLaserKey,
+            d.AimKeyRandom,  d.PaddleSpeed,  d.LeftPaddleKey, d.RightPaddleKey,
+            d.AimWithPaddle, d.MouseControl, d.ShowMouseGuide};
+}
+
 std::string_view SettingDefault(std::string_view key) {
     if (const PlayOption* option = FindPlayOption(key))
         return option->Default;

@@ -51,6 +51,10 @@ struct PlayOption {
 extern const std::array<PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);
 
+// The option table's defaults in the shapes the settings and key mapping dialogs edit.
+GameSettingsValues DefaultGameSettings();
+KeyMappingValues DefaultKeyMapping();
+
 // The default text of a stored setting, for every key read at start-up; empty for others.
 std::string_view SettingDefault(std::string_view key);
 

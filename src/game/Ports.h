@@ -114,6 +114,40 @@ enum class InfoAnswer : std::uint8_t {
 
 enum class ContinueAnswer : std::uint8_t { Yes, No, Closed };
 
+// The seven game settings and ball acceleration, as the settings dialog edits them.
+struct GameSettingsValues {
+    std::int16_t InitialLevel = 0;
+    std::int16_t BallSpeed = 0;
+    std::int16_t BonusSpeed = 0;
+    std::int16_t InitialBalls = 0;
+    std::int16_t InitialLasers = 0;
+    std::int16_t BonusOdds = 0;
+    std::int16_t PaddleHitsBeforeDrop = 0;
+    bool AccelerateBall = false;
+    friend bool operator==(const GameSettingsValues&, const GameSettingsValues&) = default;
+};
+struct GameSettingsAnswer {
+    GameSettingsValues Values;
+    bool ShowAllInfo = false; // "&Show all informational dialogs" was ticked
+};
+
+// The keys, the paddle speed and the three control choices, as the key mapping dialog edits
+// them. Key codes are virtual-key numbers.
+struct KeyMappingValues {
+    std::int16_t AimKeyUp = 0;
+    std::int16_t AimKeyLeft = 0;
+    std::int16_t AimKeyRight = 0;
+    std::int16_t FireLaserKey = 0;
+    std::int16_t AimKeyRandom = 0;
+    std::int16_t PaddleSpeed = 0;
+    std::int16_t LeftPaddleKey = 0;
+    std::int16_t RightPaddleKey = 0;
+    bool AimWithPaddle = false;
+    bool MouseControl = false;
+    bool ShowMouseGuide = false;
+    friend bool operator==(const KeyMappingValues&, const KeyMappingValues&) = default;
+};
+
 struct PictureLoad {
     enum class Outcome : std::uint8_t { Loaded, NotFound, Unreadable } Result = Outcome::Loaded;
     std::string Error; // why an existing file could not be read
@@ -138,6 +172,20 @@ class Dialogs {
     // The high score list of the game's table, with entry NewHighScoreRank blinking when it
     // is not 0. Its Clear button calls Game::ClearHighScores.
     virtual void ShowHighScores() = 0;
+    // The settings dialog: the values chosen with OK, or nothing for Cancel and the close box.
+    // With canApply false its OK button is disabled.
+    virtual std::optional<GameSettingsAnswer> AskGameSettings(const GameSettingsValues& current,
+                                                              bool canApply) = 0;
+    // The key mapping dialog: the values chosen with OK, or nothing.
+    virtual std::optional<KeyMappingValues> AskKeyMapping(const KeyMappingValues& current) = 0;
+    // The About and Rules windows, with the texts the game built.
+    virtual void ShowAbout(const std::string& info, const std::string& stats) = 0;
+    virtual void ShowRules(const std::string& text) = 0;
+    // The open-file dialog for a background picture, starting in `folder`: the chosen file's
+    // full path, empty when cancelled.
+    virtual std::string ChooseBackgroundFile(const std::string& folder) = 0;
+    // Opens a page in the desktop's web browser; a failure is reported to the player there.
+    virtual void ShowWebPage(const std::string& address) = 0;
 };
 
 // Loads pictures for the playing field.

@@ -91,6 +91,7 @@ struct ViewState {
     bool DarknessVisible = false; // picBlack in front of the field
     bool GuideLineVisible = false;
     Pointer FieldPointer = Pointer::Arrow;
+    bool Busy = false; // the main window shows the hourglass
     PaddleView Paddle;
 
     // Bumped by the rules whenever the whole window should be repainted at once.

@@ -1,7 +1,7 @@
 #include "ui/HighScoresDialog.h"
 
 #include "game/Game.h"
-#include "presentation/PictureLoader.h"
+#include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
@@ -140,7 +140,7 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
     connect(blink_, &QTimer::timeout, this, &HighScoresDialog::OnBlink);
     connect(this, &QDialog::finished, blink_, &QTimer::stop);
 
-    LoadBrickPictures(QString::fromStdString(game_.State.AppPath));
+    bricks_ = SmallBrickPictures(QString::fromStdString(game_.State.AppPath), kDecorationBrick);
 
     PopulateHighScoreList();
     const int newRank = game_.State.NewHighScoreRank;
@@ -177,16 +177,6 @@ void HighScoresDialog::paintEvent(QPaintEvent* event) {
     for (const BrickSpot& spot : kBrickSpots)
         if (!bricks_[spot.Picture].isNull())
             painter.drawPixmap(spot.Position, bricks_[spot.Picture]);
-}
-
-void HighScoresDialog::LoadBrickPictures(const QString& folder) {
-    // A picture that cannot be loaded is simply left out.
-    for (std::size_t k = 0; k < bricks_.size(); ++k) {
-        const QImage picture = LoadPicture(folder + QStringLiteral("brick%1.emf").arg(k + 1)).image;
-        if (!picture.isNull())
-            bricks_[k] = QPixmap::fromImage(
-                picture.scaled(kDecorationBrick, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
 }
 
 void HighScoresDialog::PopulateHighScoreList() {

@@ -37,7 +37,6 @@ class HighScoresDialog final : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void LoadBrickPictures(const QString& folder);
     // Ranks 1 to 50 from the table, in the list's sort order when sorting is on.
     void PopulateHighScoreList();
     // Replaces every row.

@@ -6,6 +6,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/MenuBar.h"
 #include "ui/StatusPanel.h"
 #include "ui/VirtualKeys.h"
 
@@ -42,6 +43,7 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
         GamePorts{timers_, canvas_, sound_, dialogs_, store, random_, clock_, pictures_},
         appPath.toStdString());
     dialogs_.SetGame(*game_, store);
+    dialogs_.SetBeforeDialog([this] { SyncView(); });
     driver_ = new QtTimerDriver(timers_, this);
     timers_.SetHandler([this](TimerId id) { game_->OnTimer(id); });
     driver_->SetAfterTicks([this] { SyncView(); });
@@ -113,53 +115,12 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::BuildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    game->setObjectName(QStringLiteral("mnuGame"));
-    menuPlay_ = game->addAction(QStringLiteral("&Play"));
-    menuPlay_->setObjectName(QStringLiteral("mnuPlay"));
-    menuPlay_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    menuReset_ = game->addAction(QStringLiteral("&Reset"));
-    menuReset_->setObjectName(QStringLiteral("mnuReset"));
-    menuReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    game->addSeparator()->setObjectName(QStringLiteral("mnuSepOne"));
-    menuExit_ = game->addAction(QStringLiteral("E&xit"));
-    menuExit_->setObjectName(QStringLiteral("mnuExit"));
-    connect(menuExit_, &QAction::triggered, this, &QWidget::close);
-    connect(menuPlay_, &QAction::triggered, this,
-            [this] { Command([this] { game_->PlayTheGame(); }); });
-    connect(menuReset_, &QAction::triggered, this,
-            [this] { Command([this] { game_->ResetGame(); }); });
-
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOption"));
-    menuCheatMode_ = options->addAction(QStringLiteral("&Invulnerable Mode"));
-    menuCheatMode_->setObjectName(QStringLiteral("mnuCheatMode"));
-    menuCheatMode_->setCheckable(true);
-    menuDemoMode_ = options->addAction(QStringLiteral("Demo &Mode"));
-    menuDemoMode_->setObjectName(QStringLiteral("mnuDemoMode"));
-    menuDemoMode_->setCheckable(true);
-    options->addSeparator()->setObjectName(QStringLiteral("mnuSepFour"));
-    menuSounds_ = options->addAction(QStringLiteral("Play &Sounds"));
-    menuSounds_->setObjectName(QStringLiteral("mnuSounds"));
-    menuSounds_->setCheckable(true);
-    // The game decides the check marks; the menu only reports the click.
-    connect(menuCheatMode_, &QAction::triggered, this,
-            [this] { Command([this] { game_->ToggleInvulnerableMode(); }); });
-    connect(menuDemoMode_, &QAction::triggered, this,
-            [this] { Command([this] { game_->ToggleDemoMode(); }); });
-    connect(menuSounds_, &QAction::triggered, this,
-            [this] { Command([this] { game_->TogglePlaySounds(); }); });
-
-    QMenu* highScores = menuBar()->addMenu(QStringLiteral("&High Scores"));
-    highScores->setObjectName(QStringLiteral("mnuHighScores"));
-    QAction* clear = highScores->addAction(QStringLiteral("&Clear High Scores"));
-    clear->setObjectName(QStringLiteral("mnuClearHighScores"));
-    connect(clear, &QAction::triggered, this,
-            [this] { Command([this] { game_->ClearHighScores(); }); });
-    QAction* view = highScores->addAction(QStringLiteral("&View High Scores..."));
-    view->setObjectName(QStringLiteral("mnuViewHighScores"));
-    connect(view, &QAction::triggered, this,
-            [this] { Command([this] { game_->ViewHighScores(); }); });
+    menus_ = std::make_unique<MenuBar>(menuBar(), [this](const MenuEntry& entry) {
+        if (entry.Command)
+            Command([this, &entry] { entry.Command(*game_); });
+        else
+            close(); // Exit, with the quit question and the saving of a normal exit
+    });
 }
 
 void MainWindow::LoadBrickPictures() {
@@ -208,16 +169,8 @@ void MainWindow::SyncView() {
     play_->setEnabled(view.PlayEnabled);
     reset_->setText(Caption(view.ResetCaption));
     reset_->setEnabled(view.ResetEnabled);
-    menuPlay_->setText(Caption(view.PlayCaption));
-    menuPlay_->setEnabled(view.MenuPlay.Enabled);
-    menuReset_->setEnabled(view.MenuReset.Enabled);
-    for (const auto& [action, item] :
-         {std::pair{menuCheatMode_, &view.MenuCheatMode},
-          std::pair{menuDemoMode_, &view.MenuDemoMode}, std::pair{menuSounds_, &view.MenuSounds}}) {
-        action->setVisible(item->Visible);
-        action->setEnabled(item->Enabled);
-        action->setChecked(item->Checked);
-    }
+    menus_->Sync(view);
+    setCursor(view.Busy ? Qt::WaitCursor : Qt::ArrowCursor);
 
     status_->Sync(view);
     const QString score = Caption(view.ScoreText);

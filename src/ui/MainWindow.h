@@ -22,6 +22,7 @@ class QPushButton;
 namespace quorvel {
 
 class FieldWidget;
+class MenuBar;
 class StatusPanel;
 
 class MainWindow final : public QMainWindow {
@@ -72,12 +73,7 @@ class MainWindow final : public QMainWindow {
     QLabel* score_ = nullptr;
     QPushButton* play_ = nullptr;
     QPushButton* reset_ = nullptr;
-    QAction* menuPlay_ = nullptr;
-    QAction* menuReset_ = nullptr;
-    QAction* menuExit_ = nullptr;
-    QAction* menuCheatMode_ = nullptr;
-    QAction* menuDemoMode_ = nullptr;
-    QAction* menuSounds_ = nullptr;
+    std::unique_ptr<MenuBar> menus_;
     std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area

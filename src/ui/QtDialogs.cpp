@@ -1,13 +1,19 @@
 #include "ui/QtDialogs.h"
 
 #include "game/Game.h"
+#include "ui/AboutDialog.h"
 #include "ui/DialogStyle.h"
 #include "ui/GameDialogs.h"
 #include "ui/HighScoresDialog.h"
 #include "ui/InfoDialog.h"
+#include "ui/KeyMappingDialog.h"
+#include "ui/RulesDialog.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SubmitScoreDialog.h"
 #include "ui/UserNameDialog.h"
+#include "ui/WebPage.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -73,6 +79,44 @@ void QtDialogs::ShowHighScores() {
     });
     CentreOverParent(&dialog);
     dialog.exec();
+}
+
+std::optional<GameSettingsAnswer> QtDialogs::AskGameSettings(const GameSettingsValues& current,
+                                                             bool canApply) {
+    if (beforeDialog_)
+        beforeDialog_();
+    SettingsDialog dialog(current, canApply, parent_);
+    return dialog.Ask();
+}
+
+std::optional<KeyMappingValues> QtDialogs::AskKeyMapping(const KeyMappingValues& current) {
+    if (beforeDialog_)
+        beforeDialog_();
+    KeyMappingDialog dialog(current, parent_);
+    return dialog.Ask();
+}
+
+void QtDialogs::ShowAbout(const std::string& info, const std::string& stats) {
+    AboutDialog dialog(QString::fromStdString(info), QString::fromStdString(stats), parent_);
+    dialog.Run();
+}
+
+void QtDialogs::ShowRules(const std::string& text) {
+    RulesDialog dialog(QString::fromStdString(text), parent_);
+    dialog.Run();
+}
+
+std::string QtDialogs::ChooseBackgroundFile(const std::string& folder) {
+    // The first type is the one selected; cancelling gives an empty name.
+    const QString filters = QStringLiteral("Bitmap Files (*.bmp);;GIF Files (*.gif);;"
+                                           "JPEG Files (*.jpg);;Windows MetaFiles (*.wmf)");
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Select Background image"),
+                                        QString::fromStdString(folder), filters)
+        .toStdString();
+}
+
+void QtDialogs::ShowWebPage(const std::string& address) {
+    quorvel::ShowWebPage(parent_, QString::fromStdString(address));
 }
 
 } // namespace quorvel

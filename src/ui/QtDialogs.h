@@ -4,6 +4,8 @@
 
 #include "game/Ports.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace quorvel {
@@ -19,6 +21,9 @@ class QtDialogs final : public Dialogs {
         game_ = &game;
         store_ = &store;
     }
+    // Brings the window in line with the game before a dialog that the game prepared for (the
+    // hourglass pointer of the settings and key mapping commands).
+    void SetBeforeDialog(std::function<void()> sync) { beforeDialog_ = std::move(sync); }
     MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
                               MessageButtons buttons) override;
     InfoAnswer ShowInfo(InfoKind kind) override;
@@ -26,9 +31,17 @@ class QtDialogs final : public Dialogs {
     ContinueAnswer AskContinue() override;
     std::optional<std::string> AskPlayerName(const std::string& current) override;
     void ShowHighScores() override;
+    std::optional<GameSettingsAnswer> AskGameSettings(const GameSettingsValues& current,
+                                                      bool canApply) override;
+    std::optional<KeyMappingValues> AskKeyMapping(const KeyMappingValues& current) override;
+    void ShowAbout(const std::string& info, const std::string& stats) override;
+    void ShowRules(const std::string& text) override;
+    std::string ChooseBackgroundFile(const std::string& folder) override;
+    void ShowWebPage(const std::string& address) override;
 
   private:
     QWidget* parent_ = nullptr;
+    std::function<void()> beforeDialog_;
     Game* game_ = nullptr;
     Store* store_ = nullptr;
 };

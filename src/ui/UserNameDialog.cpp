@@ -1,11 +1,12 @@
 #include "ui/UserNameDialog.h"
 
 #include "game/HighScores.h"
-#include "presentation/PictureLoader.h"
+#include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,14 +31,7 @@ QPixmap BrickWallPicture(const QString& folder) {
     constexpr int kBrickW = 42;
     constexpr int kBrickH = 14;
     constexpr int kGap = 2;
-    std::array<QImage, 3> bricks;
-    for (std::size_t k = 0; k < bricks.size(); ++k) {
-        const QImage picture =
-            LoadPicture(folder + QStringLiteral("/brick%1.emf").arg(k + 1)).image;
-        if (!picture.isNull())
-            bricks[k] =
-                picture.scaled(kBrickW, kBrickH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    const std::array<QPixmap, 3> bricks = SmallBrickPictures(folder, QSize(kBrickW, kBrickH));
     QImage wall(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     wall.fill(Qt::transparent);
     QPainter painter(&wall);
@@ -45,13 +39,13 @@ QPixmap BrickWallPicture(const QString& folder) {
     constexpr int kRows = 5;
     for (int row = 0; row < kRows; ++row) {
         const int top = kHeight - (row + 1) * (kBrickH + kGap);
-        const QImage& brick = bricks[static_cast<std::size_t>(2 - row * 3 / kRows)];
+        const QPixmap& brick = bricks[static_cast<std::size_t>(2 - row * 3 / kRows)];
         if (brick.isNull())
             continue;
         // Running bond: every other row starts half a brick further left.
         const int first = row % 2 == 0 ? 1 : 1 - (kBrickW + kGap) / 2;
         for (int left = first; left < kWidth; left += kBrickW + kGap)
-            painter.drawImage(left, top, brick);
+            painter.drawPixmap(left, top, brick);
     }
     painter.end();
     return QPixmap::fromImage(wall);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -92,7 +93,42 @@ struct ScriptedDialogs final : Dialogs {
     }
     std::vector<std::int16_t> HighScoreListRanks; // NewHighScoreRank at each showing
     const GameState* Shown = nullptr;             // whose table the list shows
-    std::function<void()> WhileHighScoresShow;    // runs while the list is "open"
+    // The settings and key mapping dialogs: what they were shown, and their answers.
+    std::vector<std::pair<GameSettingsValues, bool>> SettingsShown; // values, OK enabled
+    std::optional<GameSettingsAnswer> SettingsReply;
+    std::optional<GameSettingsAnswer> AskGameSettings(const GameSettingsValues& current,
+                                                      bool canApply) override {
+        SettingsShown.emplace_back(current, canApply);
+        return SettingsReply;
+    }
+    std::vector<KeyMappingValues> KeyMappingShown;
+    std::optional<KeyMappingValues> KeyMappingReply;
+    std::optional<KeyMappingValues> AskKeyMapping(const KeyMappingValues& current) override {
+        KeyMappingShown.push_back(current);
+        return KeyMappingReply;
+    }
+    std::vector<std::string> AboutTexts; // info, then stats
+    std::vector<std::string> RulesTexts;
+    void ShowAbout(const std::string& info, const std::string& stats) override {
+        AboutTexts = {info, stats};
+        if (WhileModalShows)
+            WhileModalShows();
+    }
+    void ShowRules(const std::string& text) override {
+        RulesTexts.push_back(text);
+        if (WhileModalShows)
+            WhileModalShows();
+    }
+    std::vector<std::string> BackgroundFolders;
+    std::string BackgroundReply; // empty: cancelled
+    std::string ChooseBackgroundFile(const std::string& folder) override {
+        BackgroundFolders.push_back(folder);
+        return BackgroundReply;
+    }
+    std::vector<std::string> WebPages;
+    void ShowWebPage(const std::string& address) override { WebPages.push_back(address); }
+    std::function<void()> WhileModalShows;     // runs while About or Rules is "open"
+    std::function<void()> WhileHighScoresShow; // runs while the list is "open"
     void ShowHighScores() override {
         HighScoreListRanks.push_back(Shown ? Shown->NewHighScoreRank : -1);
         if (WhileHighScoresShow)

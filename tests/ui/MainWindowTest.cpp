@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,39 @@ TEST(MainWindow, ADamagedSettingIsReportedAndStartUpGoesOn) {
     MainWindow& w = f.Open();
     EXPECT_TRUE(seen.startsWith("Error 1001\n")) << seen.toStdString();
     EXPECT_EQ(LabelText(&w, "lblBallNumber"), "Lives Remaining: 5");
+}
+
+TEST(MainWindow, TheMenuBarHoldsTheWholeTreeInOrder) {
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    const std::vector<std::pair<QString, QStringList>> tree{
+        {"mnuGame", {"mnuPlay &Play", "mnuReset &Reset", "mnuSepOne -", "mnuExit E&xit"}},
+        {"mnuOption",
+         {"mnuCheatMode &Invulnerable Mode", "mnuDemoMode Demo &Mode", "mnuSepFour -",
+          "mnuCustomBackground C&ustomize Background...", "mnuSounds Play &Sounds", "mnuSepThree -",
+          "mnuKeyMapping &Key Mapping...", "mnuSettings &Settings..."}},
+        {"mnuHighScores",
+         {"mnuClearHighScores &Clear High Scores", "mnuViewHighScores &View High Scores...",
+          "mnuSepFive -", "mnuHigScoreWebSite Visit the &High Score Web Site..."}},
+        {"mnuHelp", {"mnuRules R&ules...", "mnuSepTwo -", "mnuAbout &About..."}},
+    };
+    const QList<QAction*> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(tree.size()));
+    for (std::size_t m = 0; m < tree.size(); ++m) {
+        QMenu* menu = menus[static_cast<qsizetype>(m)]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), tree[m].first);
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            entries << a->objectName() + " " + (a->isSeparator() ? QString("-") : a->text());
+        EXPECT_EQ(entries, tree[m].second) << tree[m].first.toStdString();
+    }
+    EXPECT_EQ(Find<QMenu>(&w, "mnuGame")->title(), "&Game");
+    EXPECT_EQ(Find<QMenu>(&w, "mnuOption")->title(), "&Options");
+    EXPECT_EQ(Find<QMenu>(&w, "mnuHighScores")->title(), "&High Scores");
+    EXPECT_EQ(Find<QMenu>(&w, "mnuHelp")->title(), "&Help");
+    EXPECT_TRUE(Find<QAction>(&w, "mnuDemoMode")->isCheckable());
+    EXPECT_TRUE(Find<QAction>(&w, "mnuCheatMode")->isCheckable());
 }
 
 TEST(MainWindow, PlaySoundsSwitchesAtOnceAndIsStoredOnlyAtExit) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,17 @@ class AutoDialogs final : public Dialogs {
         return current;
     }
     void ShowHighScores() override { ++highScoreLists_; }
+    // The menu's dialogs change nothing: every one is cancelled or closed at once.
+    std::optional<GameSettingsAnswer> AskGameSettings(const GameSettingsValues&, bool) override {
+        return std::nullopt;
+    }
+    std::optional<KeyMappingValues> AskKeyMapping(const KeyMappingValues&) override {
+        return std::nullopt;
+    }
+    void ShowAbout(const std::string&, const std::string&) override {}
+    void ShowRules(const std::string&) override {}
+    std::string ChooseBackgroundFile(const std::string&) override { return {}; }
+    void ShowWebPage(const std::string&) override {}
     std::int64_t HighScoreLists() const { return highScoreLists_; }
 
     std::int64_t GameOvers() const { return gameOvers_; }

@@ -1,0 +1,200 @@
+#include "ui/KeyMappingDialog.h"
+
+#include "game/KeyNames.h"
+#include "game/PlayOptions.h"
+#include "ui/BrickArt.h"
+#include "ui/DialogStyle.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+// The rows of the Key Mapping frame, in frame pixels: each label ends at x 226, one pixel
+// below the top of its list at x 241.
+struct ListRow {
+    const char* LabelName;
+    const char* Label;
+    const char* ListName;
+    int Top;
+    int Width;
+};
+constexpr int kLabelRight = 226;
+constexpr int kListLeft = 241;
+constexpr int kListHeight = 21;
+
+// The key lists, in the order they are filled: Move Paddle Left, Move Paddle Right, Fire Laser,
+// Aim Left, Aim Right, Aim Up, Aim Random.
+struct KeyRow {
+    ListRow Row;
+    std::int16_t KeyMappingValues::*Key;
+};
+constexpr std::array<KeyRow, 7> kKeyRows{{
+    {{"lblLeftPaddle", "Move Paddle Left", "cboLeftPaddle", 216, 96},
+     &KeyMappingValues::LeftPaddleKey},
+    {{"lblRightPaddle", "Move Paddle Right", "cboRightPaddle", 248, 97},
+     &KeyMappingValues::RightPaddleKey},
+    {{"lblFireLaser", "Fire Laser", "cboFireLaser", 120, 97}, &KeyMappingValues::FireLaserKey},
+    {{"lblAimLeft", "Aim Left", "cboAimLeft", 56, 97}, &KeyMappingValues::AimKeyLeft},
+    {{"lblAimRight", "Aim Right", "cboAimRight", 88, 97}, &KeyMappingValues::AimKeyRight},
+    {{"lblAimUp", "Aim Up", "cboAimUp", 24, 97}, &KeyMappingValues::AimKeyUp},
+    {{"lblAimRandom", "Aim Random", "cboAimRandom", 152, 97}, &KeyMappingValues::AimKeyRandom},
+}};
+constexpr ListRow kPaddleSpeedRow{"lblPaddleSpeed", "Paddle speed: ", "cboPaddleSpeed", 184, 97};
+constexpr int kFastestPaddle = 20;
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The list position of a key code; -1, no selection, for a code the lists do not offer.
+int KeyIndexOf(std::int16_t code) {
+    for (std::size_t k = 0; k < kKeyNames.size(); ++k)
+        if (kKeyNames[k].Code == code)
+            return static_cast<int>(k);
+    return -1;
+}
+
+QLabel* MakeLabel(QWidget* frame, const ListRow& row) {
+    auto* label = new QLabel(QString::fromLatin1(row.Label), frame);
+    label->setObjectName(QString::fromLatin1(row.LabelName));
+    label->setFont(DialogLabelFont());
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const QSize size = label->sizeHint();
+    label->setGeometry(kLabelRight - size.width(), row.Top + 1, size.width(), size.height());
+    return label;
+}
+
+QComboBox* MakeList(QWidget* frame, const ListRow& row) {
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(row.ListName));
+    list->setGeometry(kListLeft, row.Top, row.Width, kListHeight);
+    list->setFont(DialogButtonFont());
+    return list;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setFont(DialogLabelFont());
+    return box;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    frame->setFont(DialogLabelFont());
+    PaintGameBackground(frame);
+    return frame;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 440, 73, 25);
+    button->setFont(DialogButtonFont());
+    return button;
+}
+
+} // namespace
+
+KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* parent)
+    : QDialog(parent), current_(current) {
+    SetUpGameDialog(this, "frmKeyMapping", ProductTitle() + QStringLiteral(" Key Mapping"),
+                    QSize(378, 479));
+
+    QGroupBox* keys = MakeFrame(this, "frameKeyMapping", "Key Mapping", QRect(8, 8, 361, 321));
+    for (std::size_t k = 0; k < kKeyRows.size(); ++k) {
+        QLabel* label = MakeLabel(keys, kKeyRows[k].Row);
+        keyLists_[k] = MakeList(keys, kKeyRows[k].Row);
+        for (const KeyName& key : kKeyNames)
+            keyLists_[k]->addItem(FromView(key.Name));
+        if (k < paddleKeyLists_.size()) {
+            paddleKeyLabels_[k] = label;
+            paddleKeyLists_[k] = keyLists_[k];
+        }
+    }
+    MakeLabel(keys, kPaddleSpeedRow);
+    paddleSpeed_ = MakeList(keys, kPaddleSpeedRow);
+    for (int speed = 1; speed <= kFastestPaddle; ++speed)
+        paddleSpeed_->addItem(QString::number(speed));
+    aimWithPaddle_ =
+        MakeCheckBox(keys, "chkAimWithPaddle", "Ai&m with the paddle", QRect(112, 280, 209, 25));
+
+    auto* bricks = new QLabel(keys);
+    bricks->setObjectName(QStringLiteral("picBricks"));
+    bricks->setGeometry(32, 56, 81, 49);
+    bricks->setPixmap(BrickPilePicture(QApplication::applicationDirPath(), bricks->size()));
+
+    QGroupBox* mouse = MakeFrame(this, "frmMouseControl", "Mouse Control", QRect(8, 336, 361, 81));
+    mouseControl_ = MakeCheckBox(mouse, "chkMouseControl",
+                                 "&Allow mouse to control paddle movement", QRect(32, 22, 321, 25));
+    showMouseGuide_ =
+        MakeCheckBox(mouse, "chkShowMouseGuide", "&Show mouse guide line ", QRect(32, 48, 321, 25));
+    connect(mouseControl_, &QCheckBox::toggled, this, &KeyMappingDialog::OnMouseControlChanged);
+
+    QPushButton* ok = MakeButton(this, "cmdOK", "&OK", 73);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        answer_ = ShownValues(current_);
+        accept();
+    });
+    QPushButton* defaults = MakeButton(this, "cmdDefault", "&Default", 161);
+    connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultKeyMapping()); });
+    QPushButton* cancel = MakeButton(this, "cmdCancel", "&Cancel", 249);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ShowValues(current_);
+}
+
+void KeyMappingDialog::ShowValues(const KeyMappingValues& values) {
+    aimWithPaddle_->setChecked(values.AimWithPaddle);
+    mouseControl_->setChecked(values.MouseControl);
+    OnMouseControlChanged();
+    showMouseGuide_->setChecked(values.ShowMouseGuide);
+    paddleSpeed_->setCurrentIndex(paddleSpeed_->findText(QString::number(values.PaddleSpeed)));
+    for (std::size_t k = 0; k < kKeyRows.size(); ++k)
+        keyLists_[k]->setCurrentIndex(KeyIndexOf(values.*kKeyRows[k].Key));
+}
+
+KeyMappingValues KeyMappingDialog::ShownValues(const KeyMappingValues& kept) const {
+    KeyMappingValues values = kept;
+    values.MouseControl = mouseControl_->isChecked();
+    values.AimWithPaddle = aimWithPaddle_->isChecked();
+    // Without the mouse there is no mouse area to guide.
+    values.ShowMouseGuide = showMouseGuide_->isChecked() && values.MouseControl;
+    values.PaddleSpeed = static_cast<std::int16_t>(paddleSpeed_->currentText().toInt());
+    for (std::size_t k = 0; k < kKeyRows.size(); ++k)
+        if (const std::optional<std::int16_t> code =
+                KeyCodeOf(keyLists_[k]->currentText().toStdString()))
+            values.*kKeyRows[k].Key = *code;
+    return values;
+}
+
+void KeyMappingDialog::OnMouseControlChanged() {
+    const bool mouse = mouseControl_->isChecked();
+    for (QLabel* label : paddleKeyLabels_)
+        label->setEnabled(!mouse);
+    for (QComboBox* list : paddleKeyLists_)
+        list->setEnabled(!mouse);
+    showMouseGuide_->setEnabled(mouse);
+}
+
+std::optional<KeyMappingValues> KeyMappingDialog::Ask() {
+    answer_.reset();
+    ShowValues(current_);
+    CentreOverParent(this);
+    exec();
+    return answer_;
+}
+
+} // namespace quorvel

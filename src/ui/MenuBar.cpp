@@ -1,0 +1,112 @@
+#include "ui/MenuBar.h"
+
+#include "game/Game.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvel {
+
+namespace {
+
+constexpr MenuEntry kGameMenu[] = {
+    {"mnuPlay", "&Play", Qt::CTRL | Qt::Key_P, [](Game& g) { g.PlayTheGame(); },
+     &ViewState::MenuPlay},
+    {"mnuReset", "&Reset", Qt::CTRL | Qt::Key_R, [](Game& g) { g.ResetGame(); },
+     &ViewState::MenuReset},
+    {"mnuSepOne", nullptr},
+    {"mnuExit", "E&xit"},
+};
+
+// The game decides the check marks; an entry only reports the click.
+constexpr MenuEntry kOptionsMenu[] = {
+    {"mnuCheatMode",
+     "&Invulnerable Mode",
+     {},
+     [](Game& g) { g.ToggleInvulnerableMode(); },
+     &ViewState::MenuCheatMode,
+     true},
+    {"mnuDemoMode",
+     "Demo &Mode",
+     {},
+     [](Game& g) { g.ToggleDemoMode(); },
+     &ViewState::MenuDemoMode,
+     true},
+    {"mnuSepFour", nullptr},
+    {"mnuCustomBackground",
+     "C&ustomize Background...",
+     {},
+     [](Game& g) { g.CustomizeBackground(); }},
+    {"mnuSounds",
+     "Play &Sounds",
+     {},
+     [](Game& g) { g.TogglePlaySounds(); },
+     &ViewState::MenuSounds,
+     true},
+    {"mnuSepThree", nullptr},
+    {"mnuKeyMapping", "&Key Mapping...", {}, [](Game& g) { g.OpenKeyMapping(); }},
+    {"mnuSettings", "&Settings...", {}, [](Game& g) { g.OpenSettings(); }},
+};
+
+constexpr MenuEntry kHighScoresMenu[] = {
+    {"mnuClearHighScores", "&Clear High Scores", {}, [](Game& g) { g.ClearHighScores(); }},
+    {"mnuViewHighScores", "&View High Scores...", {}, [](Game& g) { g.ViewHighScores(); }},
+    {"mnuSepFive", nullptr},
+    {"mnuHigScoreWebSite",
+     "Visit the &High Score Web Site...",
+     {},
+     [](Game& g) { g.VisitHighScoreWebSite(); }},
+};
+
+constexpr MenuEntry kHelpMenu[] = {
+    {"mnuRules", "R&ules...", {}, [](Game& g) { g.ShowRules(); }},
+    {"mnuSepTwo", nullptr},
+    {"mnuAbout", "&About...", {}, [](Game& g) { g.ShowAbout(); }},
+};
+
+} // namespace
+
+const std::array<MenuSpec, 4> kMenus{{
+    {"mnuGame", "&Game", kGameMenu},
+    {"mnuOption", "&Options", kOptionsMenu},
+    {"mnuHighScores", "&High Scores", kHighScoresMenu},
+    {"mnuHelp", "&Help", kHelpMenu},
+}};
+
+MenuBar::MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run) {
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(spec.Caption));
+        menu->setObjectName(QString::fromLatin1(spec.ObjectName));
+        for (const MenuEntry& entry : spec.Entries) {
+            QAction* action = entry.Caption ? menu->addAction(QString::fromLatin1(entry.Caption))
+                                            : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(entry.ObjectName));
+            if (!entry.Caption)
+                continue;
+            action->setShortcut(QKeySequence(entry.Shortcut));
+            action->setCheckable(entry.Checkable);
+            QObject::connect(action, &QAction::triggered, action, [run, &entry] { run(entry); });
+            actions_.push_back({&entry, action});
+            if (entry.Item == &ViewState::MenuPlay)
+                play_ = action;
+        }
+    }
+}
+
+void MenuBar::Sync(const ViewState& view) {
+    for (const Built& built : actions_) {
+        if (!built.Entry->Item)
+            continue;
+        const MenuItem& item = view.*(built.Entry->Item);
+        built.Action->setVisible(item.Visible);
+        built.Action->setEnabled(item.Enabled);
+        if (built.Entry->Checkable)
+            built.Action->setChecked(item.Checked);
+    }
+    const QString play = QString::fromStdString(view.PlayCaption);
+    if (play_ && play_->text() != play)
+        play_->setText(play);
+}
+
+} // namespace quorvel

@@ -1,0 +1,56 @@
+// The main window's menu bar as one table: every entry with its object name, caption,
+// shortcut, the command it gives the game, and the view-state item that decides whether it is
+// enabled, checked and visible. Building the menus and syncing them both walk the table.
+#pragma once
+
+#include "game/ViewState.h"
+
+#include <QKeySequence>
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+
+namespace quorvel {
+
+class Game;
+
+struct MenuEntry {
+    const char* ObjectName;
+    const char* Caption; // nullptr: a separator
+    QKeyCombination Shortcut = {};
+    void (*Command)(Game&) = nullptr; // nullptr: the window's own (Exit)
+    MenuItem ViewState::*Item = nullptr;
+    bool Checkable = false;
+};
+
+struct MenuSpec {
+    const char* ObjectName;
+    const char* Caption;
+    std::span<const MenuEntry> Entries;
+};
+
+extern const std::array<MenuSpec, 4> kMenus;
+
+class MenuBar {
+  public:
+    // Builds the menus into `bar`. A click runs `run` with the entry, which gives the command
+    // to the game (or, for Exit, closes the window).
+    MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run);
+    // Enabled, checked and visible from the view state; mnuPlay's caption from PlayCaption.
+    void Sync(const ViewState& view);
+
+  private:
+    struct Built {
+        const MenuEntry* Entry;
+        QAction* Action;
+    };
+    std::vector<Built> actions_;
+    QAction* play_ = nullptr;
+};
+
+} // namespace quorvel

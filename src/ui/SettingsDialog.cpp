@@ -1,0 +1,149 @@
+#include "ui/SettingsDialog.h"
+
+#include "game/PlayOptions.h"
+
+#include "ui/BrickArt.h"
+#include "ui/DialogStyle.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+// One row of the Game Settings frame, top to bottom: the label ends at x 282 and the list
+// starts at x 291, both in frame pixels.
+struct SettingRow {
+    const char* LabelName;
+    const char* Label;
+    const char* ListName;
+    int First; // the list offers First to Last
+    int Last;
+    int Top;
+    std::int16_t GameSettingsValues::*Value;
+};
+constexpr std::array<SettingRow, 7> kRows{{
+    {"lblLevel", "Starting level: ", "cboLevel", 1, 70, 24, &GameSettingsValues::InitialLevel},
+    {"lblBallSpeed", "Starting ball speed: ", "cboBallSpeed", 1, 20, 56,
+     &GameSettingsValues::BallSpeed},
+    {"lblBonusSpeed", "Bonus falling speed: ", "cboBonusSpeed", 1, 20, 88,
+     &GameSettingsValues::BonusSpeed},
+    {"lblLives", "Starting number of lives: ", "cboLives", 1, 20, 119,
+     &GameSettingsValues::InitialBalls},
+    {"lblLasers", "Starting number of lasers: ", "cboLasers", 0, 50, 152,
+     &GameSettingsValues::InitialLasers},
+    {"lblOdds", "Odds of receiving a bonus: 1 in", "cboOdds", 0, 20, 184,
+     &GameSettingsValues::BonusOdds},
+    {"lblPaddleHits", "Paddle collisions before bricks drop: ", "cboPaddleHits", 0, 20, 216,
+     &GameSettingsValues::PaddleHitsBeforeDrop},
+}};
+constexpr int kLabelRight = 282;
+constexpr int kListLeft = 291;
+constexpr int kListWidth = 49;
+constexpr int kListHeight = 21;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 336, 73, 25);
+    button->setFont(DialogButtonFont());
+    return button;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply, QWidget* parent)
+    : QDialog(parent), current_(current), canApply_(canApply) {
+    SetUpGameDialog(this, "frmOptions", ProductTitle() + QStringLiteral(" Settings"),
+                    QSize(378, 374));
+
+    auto* frame = new QGroupBox(QStringLiteral("Game Settings"), this);
+    frame->setObjectName(QStringLiteral("frmGameSettings"));
+    frame->setGeometry(8, 8, 361, 281);
+    frame->setFont(DialogLabelFont());
+    PaintGameBackground(frame);
+
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const SettingRow& row = kRows[k];
+        auto* label = new QLabel(QString::fromLatin1(row.Label), frame);
+        label->setObjectName(QString::fromLatin1(row.LabelName));
+        label->setFont(DialogLabelFont());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Sized to its text, so that it ends where the list's gap begins.
+        const int width = label->sizeHint().width();
+        label->setGeometry(kLabelRight - width, row.Top, width, kListHeight);
+
+        auto* list = new QComboBox(frame);
+        list->setObjectName(QString::fromLatin1(row.ListName));
+        list->setGeometry(kListLeft, row.Top, kListWidth, kListHeight);
+        list->setFont(DialogButtonFont());
+        for (int value = row.First; value <= row.Last; ++value)
+            list->addItem(QString::number(value));
+        lists_[k] = list;
+    }
+
+    accelerate_ = new QCheckBox(QStringLiteral("&Ball speed increases during game play"), frame);
+    accelerate_->setObjectName(QStringLiteral("chkBallAccelration"));
+    accelerate_->setGeometry(32, 248, 289, 17);
+    accelerate_->setFont(DialogLabelFont());
+
+    auto* bricks = new QLabel(frame);
+    bricks->setObjectName(QStringLiteral("picBricks"));
+    bricks->setGeometry(40, 72, 89, 41);
+    bricks->setPixmap(BrickPilePicture(QApplication::applicationDirPath(), bricks->size()));
+
+    unhideInfo_ = new QCheckBox(QStringLiteral("&Show all informational dialogs"), this);
+    unhideInfo_->setObjectName(QStringLiteral("chkUnhideInfo"));
+    unhideInfo_->setGeometry(84, 300, 209, 25);
+    unhideInfo_->setFont(GameFont(FontFace::Trebuchet, 9.75, false));
+
+    ok_ = MakeButton(this, "cmdOK", "&OK", 64);
+    ok_->setDefault(true);
+    ok_->setEnabled(canApply_);
+    connect(ok_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
+    auto* defaults = MakeButton(this, "cmdDefault", "&Default", 152);
+    connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultGameSettings()); });
+    auto* cancel = MakeButton(this, "cmdCancel", "&Cancel", 240);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ShowValues(current_);
+}
+
+void SettingsDialog::ShowValues(const GameSettingsValues& values) {
+    for (std::size_t k = 0; k < kRows.size(); ++k)
+        lists_[k]->setCurrentIndex(lists_[k]->findText(QString::number(values.*kRows[k].Value)));
+    accelerate_->setChecked(values.AccelerateBall);
+}
+
+GameSettingsValues SettingsDialog::ShownValues() const {
+    GameSettingsValues values;
+    for (std::size_t k = 0; k < kRows.size(); ++k)
+        values.*kRows[k].Value = static_cast<std::int16_t>(lists_[k]->currentText().toInt());
+    values.AccelerateBall = accelerate_->isChecked();
+    return values;
+}
+
+void SettingsDialog::OnOk() {
+    // The button is disabled then, but Enter must not get round that either.
+    if (!canApply_)
+        return;
+    answer_ = GameSettingsAnswer{ShownValues(), unhideInfo_->isChecked()};
+    accept();
+}
+
+std::optional<GameSettingsAnswer> SettingsDialog::Ask() {
+    answer_.reset();
+    ShowValues(current_);
+    unhideInfo_->setChecked(false);
+    CentreOverParent(this);
+    exec();
+    return answer_;
+}
+
+} // namespace quorvel
