@@ -23,17 +23,7 @@ namespace quorvel {
 namespace {
 
 using test::Find;
-
-// Runs `action` once a modal widget of type T is the active one.
-template <typename T> void WhenModal(std::function<void(T*)> action) {
-    QTimer::singleShot(10, [action] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(modal);
-            return;
-        }
-        WhenModal<T>(action);
-    });
-}
+using test::WhenModal;
 
 // ---- frmAbout ----
 

@@ -22,19 +22,8 @@ namespace quorvel {
 namespace {
 
 using test::Find;
+using test::WhenModal;
 using test::WindowFixture;
-
-// Runs `action` once a modal widget of type T is the active one: the dialog under test inside
-// its exec(), or a message box over it.
-template <typename T> void WhenModal(std::function<void(T*)> action) {
-    QTimer::singleShot(10, [action] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(modal);
-            return;
-        }
-        WhenModal<T>(action);
-    });
-}
 
 struct SeenMessage {
     QString Title;

@@ -21,18 +21,7 @@ namespace quorvel {
 namespace {
 
 using test::Find;
-
-// Runs `action` once a modal widget of type T is the active one: the dialog under test inside
-// its exec().
-template <typename T> void WhenModal(std::function<void(T*)> action) {
-    QTimer::singleShot(10, [action] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(modal);
-            return;
-        }
-        WhenModal<T>(action);
-    });
-}
+using test::WhenModal;
 
 void Click(QWidget* dialog, const char* button) {
     Find<QPushButton>(dialog, button)->click();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quorvel::test {
@@ -38,6 +39,18 @@ inline void CloseNextModal(QString* seenText = nullptr) {
             *seenText = text.isValid() ? text.toString() : modal->objectName();
         }
         modal->close();
+    });
+}
+
+// Runs `action` once a modal widget of type T is the active one: a dialog under test inside
+// its exec(), or a message box over it.
+template <typename T> void WhenModal(std::function<void(T*)> action) {
+    QTimer::singleShot(10, [action] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            action(modal);
+            return;
+        }
+        WhenModal<T>(action);
     });
 }
 
