@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
     // The field repaints a few small rectangles 40 times a second. Plain image uploads cost
     // the X connection less for that than shared-memory ones, which wait for the server to
     // confirm each one, so the game asks for them unless the user chose otherwise.
+    // Without a display Qt would abort with advice to reinstall; say what is really missing.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "quorvel: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "start it from a desktop session.\n");
+        return 1;
+    }
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);

@@ -6,15 +6,15 @@
 namespace quorvel {
 
 const std::array<PlayOption, 19> kPlayOptionTable{{
-    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true},
-    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true},
-    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true},
-    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true},
-    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true},
-    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true},
+    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true, 1, 20},
+    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true, 0, 50},
+    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true, 0, 20},
+    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true, 1, 20},
+    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true, 1, 20},
+    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true, 1, 70},
     {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr},
     {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr},
-    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr, true},
+    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr, true, 0, 20},
     {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr},
     {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr},
     {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr},

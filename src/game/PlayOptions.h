@@ -7,6 +7,8 @@
 #include "game/Ports.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,10 @@ struct PlayOption {
     bool GameState::*Flag = nullptr;            // set for flags
     // A game setting: a score made with it away from its default is marked as custom.
     bool GameSetting = false;
+    // The values the settings dialog offers; a stored value outside them is damaged. The key
+    // codes and the paddle speed have rules of their own for strange values, so no range.
+    std::int16_t Lowest = std::numeric_limits<std::int16_t>::min();
+    std::int16_t Highest = std::numeric_limits<std::int16_t>::max();
 };
 extern const std::array<PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);

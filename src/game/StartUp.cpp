@@ -18,7 +18,19 @@ void Game::ReportStartupError(StartupError number, const std::string& descriptio
 void Game::ReadInteger(std::string_view section, std::string_view key, std::int16_t& field) {
     const std::string_view fallback = SettingDefault(key);
     const std::string text = ReadSetting(store_, section, key, fallback);
-    if (auto value = ParseInteger(text)) {
+    const auto value = ParseInteger(text);
+    const PlayOption* option = FindPlayOption(key);
+    if (value && option && (*value < option->Lowest || *value > option->Highest)) {
+        // A value no dialog offers, such as a ball speed of 32767, would leave the game stuck.
+        field = ParseInteger(fallback).value_or(0);
+        ReportStartupError(StartupError::OutOfRange,
+                           "The setting \"" + std::string(key) + "\" holds \"" + text +
+                               "\", which is outside " + std::to_string(option->Lowest) + " to " +
+                               std::to_string(option->Highest) + ". " + std::string(kProductName) +
+                               " uses " + std::string(fallback) + " instead.");
+        return;
+    }
+    if (value) {
         field = *value;
         return;
     }

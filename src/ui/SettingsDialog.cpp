@@ -23,25 +23,25 @@ struct SettingRow {
     const char* LabelName;
     const char* Label;
     const char* ListName;
-    int First; // the list offers First to Last
-    int Last;
+    const char* OptionKey; // the play option whose range the list offers
     int Top;
     std::int16_t GameSettingsValues::*Value;
 };
 constexpr std::array<SettingRow, 7> kRows{{
-    {"lblLevel", "Starting level: ", "cboLevel", 1, 70, 24, &GameSettingsValues::InitialLevel},
-    {"lblBallSpeed", "Starting ball speed: ", "cboBallSpeed", 1, 20, 56,
+    {"lblLevel", "Starting level: ", "cboLevel", "Initial Level", 24,
+     &GameSettingsValues::InitialLevel},
+    {"lblBallSpeed", "Starting ball speed: ", "cboBallSpeed", "Ball Speed", 56,
      &GameSettingsValues::BallSpeed},
-    {"lblBonusSpeed", "Bonus falling speed: ", "cboBonusSpeed", 1, 20, 88,
+    {"lblBonusSpeed", "Bonus falling speed: ", "cboBonusSpeed", "Bonus Speed", 88,
      &GameSettingsValues::BonusSpeed},
-    {"lblLives", "Starting number of lives: ", "cboLives", 1, 20, 119,
+    {"lblLives", "Starting number of lives: ", "cboLives", "Initial Balls", 119,
      &GameSettingsValues::InitialBalls},
-    {"lblLasers", "Starting number of lasers: ", "cboLasers", 0, 50, 152,
+    {"lblLasers", "Starting number of lasers: ", "cboLasers", "Initial Lasers", 152,
      &GameSettingsValues::InitialLasers},
-    {"lblOdds", "Odds of receiving a bonus: 1 in", "cboOdds", 0, 20, 184,
+    {"lblOdds", "Odds of receiving a bonus: 1 in", "cboOdds", "Bonus Odds", 184,
      &GameSettingsValues::BonusOdds},
-    {"lblPaddleHits", "Paddle collisions before bricks drop: ", "cboPaddleHits", 0, 20, 216,
-     &GameSettingsValues::PaddleHitsBeforeDrop},
+    {"lblPaddleHits", "Paddle collisions before bricks drop: ", "cboPaddleHits",
+     "Paddle Collisions Before Drop", 216, &GameSettingsValues::PaddleHitsBeforeDrop},
 }};
 constexpr int kLabelRight = 282;
 constexpr int kListLeft = 291;
@@ -83,7 +83,8 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
         list->setObjectName(QString::fromLatin1(row.ListName));
         list->setGeometry(kListLeft, row.Top, kListWidth, kListHeight);
         list->setFont(DialogButtonFont());
-        for (int value = row.First; value <= row.Last; ++value)
+        const PlayOption& option = *FindPlayOption(row.OptionKey);
+        for (int value = option.Lowest; value <= option.Highest; ++value)
             list->addItem(QString::number(value));
         lists_[k] = list;
     }

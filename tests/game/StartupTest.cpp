@@ -103,6 +103,49 @@ TEST(Startup, OpeningScreenShowsTitleStartTextAndMaroonFrame) {
     EXPECT_EQ(visible, 28);
 }
 
+TEST(Startup, GameSettingsOutsideTheirListsAreDamagedAndTakeTheDefault) {
+    struct Case {
+        const char* Key;
+        const char* Stored;
+        std::int16_t GameState::*Field;
+        std::int16_t Read;
+        bool Reported;
+    };
+    const Case cases[] = {
+        {"Ball Speed", "32767", &GameState::BallSpeed, 6, true},
+        {"Ball Speed", "20", &GameState::BallSpeed, 20, false},
+        {"Initial Balls", "-3", &GameState::InitialBalls, 5, true},
+        {"Initial Balls", "1", &GameState::InitialBalls, 1, false},
+        {"Initial Level", "-7", &GameState::InitialLevel, 1, true},
+        {"Initial Level", "71", &GameState::InitialLevel, 1, true},
+        {"Initial Level", "70", &GameState::InitialLevel, 70, false},
+        {"Bonus Speed", "0", &GameState::BonusSpeed, 2, true},
+        {"Initial Lasers", "51", &GameState::InitialLasers, 10, true},
+        {"Initial Lasers", "0", &GameState::InitialLasers, 0, false},
+        {"Bonus Odds", "21", &GameState::BonusOdds, 4, true},
+        {"Paddle Collisions Before Drop", "-1", &GameState::PaddleHitsBeforeDrop, 10, true},
+        // Keys and the paddle speed keep their own rules for strange values.
+        {"Paddle Speed", "500", &GameState::PaddleSpeed, 500, false},
+        {"Fire Laser Key", "300", &GameState::FireLaserKey, 300, false},
+    };
+    for (const Case& c : cases) {
+        GameFixture f;
+        f.Store.Set("Play Options", c.Key, c.Stored);
+        f.G.StartUp();
+        EXPECT_EQ(f.G.State.*c.Field, c.Read) << c.Key << "=" << c.Stored;
+        ASSERT_EQ(f.Dialogs.Messages.size(), c.Reported ? 1u : 0u) << c.Key << "=" << c.Stored;
+        if (c.Reported) {
+            EXPECT_EQ(f.Dialogs.Messages[0].Text.rfind("Error 1005\n", 0), 0u);
+            EXPECT_NE(f.Dialogs.Messages[0].Text.find(c.Key), std::string::npos);
+            EXPECT_EQ(f.Dialogs.Messages[0].Icon, MessageIcon::Critical);
+            // The default is what the next exit stores, so the damage does not come back.
+            ASSERT_TRUE(f.G.Shutdown());
+            EXPECT_EQ(f.Store.Values.Read("Play Options", c.Key),
+                      std::to_string(f.G.State.*c.Field));
+        }
+    }
+}
+
 TEST(Startup, UnreadableValuesReportAnErrorAndTakeTheDefault) {
     GameFixture f;
     f.Store.Set("Play Options", "Ball Speed", "fast");
