@@ -2,6 +2,7 @@
 #include "settings/IniStore.h"
 #include "ui/DialogStyle.h"
 #include "ui/MainWindow.h"
+#include "ui/RepeatFilter.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                              "start it from a desktop session.\n");
         return 1;
     }
+    quorvel::InstallRepeatFilter();
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "game/OpeningText.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/InfoDialog.h"
+#include "ui/RepeatFilter.h"
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
@@ -196,6 +197,26 @@ TEST(InfoDialog, ScoringQuotesThePointValuesOfTheGame) {
     EXPECT_TRUE(text.contains("with a laser you are awarded 17 points")) << text.toStdString();
     EXPECT_TRUE(text.startsWith("Have you ever wondered how the scoring in Quorvel works?"));
     EXPECT_EQ(dialog.windowTitle(), "Quorvel Info");
+}
+
+namespace seen {
+QStringList messages;
+void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+    messages << message;
+}
+} // namespace seen
+
+TEST(RepeatFilter, AWarningRepeatedWordForWordIsSaidOnce) {
+    const QtMessageHandler before = qInstallMessageHandler(seen::Keep);
+    InstallRepeatFilter();
+    qWarning("No audio device detected");
+    qWarning("No audio device detected");
+    qWarning("Another warning");
+    qDebug("debug line");
+    qDebug("debug line");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(seen::messages, (QStringList{"No audio device detected", "Another warning",
+                                           "debug line", "debug line"}));
 }
 
 TEST(VirtualKeys, QtKeysBecomeVirtualKeyNumbers) {

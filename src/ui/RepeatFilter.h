@@ -1,0 +1,10 @@
+// Qt messages said once: a warning repeated word for word (Qt Multimedia's "No audio device
+// detected", printed for every sound effect) tells nothing new after its first time.
+#pragma once
+
+namespace quorvel {
+
+// Installs the filter in front of the current message handler. Call once, early in main.
+void InstallRepeatFilter();
+
+} // namespace quorvel
