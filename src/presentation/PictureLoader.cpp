@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quorvel {
 namespace {
 
@@ -74,9 +77,46 @@ PictureResult DecodeWithQt(const QByteArray& bytes, const char* format) {
     return {image, {}};
 }
 
+std::uint32_t Le32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// A BMP file cut short: Qt's reader fills the missing rows with black and calls it a success,
+// so the lengths the headers give are checked first. Empty when the file is whole.
+QString TruncatedBmp(const QByteArray& bytes) {
+    constexpr qsizetype kFileHeader = 14;
+    constexpr qsizetype kInfoHeader = 40; // the fields read below lie within it
+    if (bytes.size() < kFileHeader + kInfoHeader || !bytes.startsWith("BM"))
+        return {}; // too short to be one: Qt's reader says what is wrong
+    const std::int64_t size = bytes.size();
+    const std::int64_t declared = Le32(bytes, 2); // 0 is allowed: "not given"
+    const std::int64_t pixels = Le32(bytes, 10);
+    const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
+    const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
+    const std::int64_t bits =
+        static_cast<unsigned char>(bytes[28]) | (static_cast<unsigned char>(bytes[29]) << 8);
+    const std::uint32_t compression = Le32(bytes, 30);
+    std::int64_t needed = std::max(declared, pixels);
+    if ((compression == 0 || compression == 3) && width > 0 && bits > 0) {
+        const std::int64_t stride = (static_cast<std::int64_t>(width) * bits + 31) / 32 * 4;
+        const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
+        needed = std::max(needed, pixels + stride * rows);
+    }
+    if (size >= needed)
+        return {};
+    return QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
+        .arg(size)
+        .arg(needed);
+}
+
 PictureResult Decode(const QByteArray& bytes, Format format) {
     switch (format) {
     case Format::Bmp:
+        if (const QString cut = TruncatedBmp(bytes); !cut.isEmpty())
+            return {{}, cut};
         return DecodeWithQt(bytes, "bmp");
     case Format::Gif:
         return DecodeWithQt(bytes, "gif");

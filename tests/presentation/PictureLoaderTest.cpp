@@ -198,6 +198,23 @@ TEST_F(PictureLoaderTest, TruncatedAndDamagedBodiesGiveAnErrorOrACleanImage) {
     }
 }
 
+// Qt's reader would fill the missing rows with black: a BMP cut short must be refused.
+TEST_F(PictureLoaderTest, ABmpShorterThanItsHeaderSaysIsRefused) {
+    const QByteArray good = Encode(Pattern(), "BMP");
+    ASSERT_TRUE(LoadPicture(Write("whole.bmp", good)).ok());
+    for (double keep : {0.5, 0.9, 0.999}) {
+        const auto cut = static_cast<qsizetype>(good.size() * keep);
+        const PictureResult result = LoadPicture(Write("cut.bmp", good.left(cut)));
+        EXPECT_FALSE(result.ok()) << keep;
+        EXPECT_TRUE(result.error.contains("shorter than its header says")) << keep;
+    }
+    // A header that leaves the file size out (0) is still measured by its pixel rows.
+    QByteArray unsized = good;
+    unsized[2] = unsized[3] = unsized[4] = unsized[5] = 0;
+    EXPECT_TRUE(LoadPicture(Write("unsized.bmp", unsized)).ok());
+    EXPECT_FALSE(LoadPicture(Write("unsized-cut.bmp", unsized.left(unsized.size() - 10))).ok());
+}
+
 TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
     QByteArray bmp = Encode(Pattern(), "BMP");
     const auto setWord = [&bmp](int at, std::uint32_t value) {
