@@ -369,12 +369,17 @@ std::optional<std::size_t> FindRowByRank(const std::vector<HighScoreRow>& rows, 
     return std::nullopt;
 }
 
+namespace {
+
+// Text order regardless of letter case (ASCII letters), the order the list sorts by.
 bool HighScoreTextLess(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
     });
 }
 
+// Orders rows by one column's text in the given direction; rows with equal texts keep their
+// order.
 void SortHighScoreRows(std::vector<HighScoreRow>& rows, int column, SortDirection direction) {
     if (column < 0 || column >= HighScoreColumnCount)
         return;
@@ -384,6 +389,8 @@ void SortHighScoreRows(std::vector<HighScoreRow>& rows, int column, SortDirectio
                                                      : HighScoreTextLess(b[c], a[c]);
     });
 }
+
+} // namespace
 
 std::vector<HighScoreRow> HighScoreListRows(const GameState& state, const HighScoreListSort& sort) {
     std::vector<HighScoreRow> rows;

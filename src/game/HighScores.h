@@ -147,13 +147,6 @@ struct HighScoreListSort {
     bool On = false;
 };
 
-// Text order regardless of letter case (ASCII letters), the order the list sorts by.
-bool HighScoreTextLess(std::string_view a, std::string_view b);
-
-// Orders rows by one column's text in the given direction; rows with equal texts keep their
-// order.
-void SortHighScoreRows(std::vector<HighScoreRow>& rows, int column, SortDirection direction);
-
 // The rows the list holds after (re)building it: ranks 1 to 50, then sorted when sorting is on.
 std::vector<HighScoreRow> HighScoreListRows(const GameState& state, const HighScoreListSort& sort);
 

@@ -22,15 +22,6 @@ std::string KeyCharacter(std::int16_t code) {
     return std::string(1, static_cast<char>(code & 0x7F));
 }
 
-std::string KeyNameOf(std::int16_t code) {
-    // Digits and letters are named by their own character, so only these need the table.
-    if ((code >= 96 && code <= 105) || code == 37 || code == 39 || code == 32)
-        for (const KeyName& key : kKeyNames)
-            if (key.Code == code)
-                return std::string(key.Name);
-    return KeyCharacter(code);
-}
-
 std::optional<std::int16_t> KeyCodeOf(std::string_view name) {
     for (const KeyName& key : kKeyNames)
         if (key.Name == name)

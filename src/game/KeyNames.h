@@ -23,10 +23,6 @@ extern const std::array<KeyName, 49> kKeyNames;
 // key. Codes beyond 7 bits are folded into them, so the text stays plain ASCII.
 std::string KeyCharacter(std::int16_t code);
 
-// The name a key list shows for a code: the table's name where it has one, else the key's
-// character.
-std::string KeyNameOf(std::int16_t code);
-
 // The code of a listed name; nothing for a name the lists do not offer.
 std::optional<std::int16_t> KeyCodeOf(std::string_view name);
 

@@ -50,10 +50,8 @@ AboutDialog::AboutDialog(const QString& info, const QString& stats, QWidget* par
     statsLabel->setGeometry(0, 192, 330, 36);
     statsLabel->move(CentredLeft(this, statsLabel->width()), statsLabel->y());
 
-    auto* coolDude = new QPushButton(QStringLiteral("&Cool Dude"), this);
-    coolDude->setObjectName(QStringLiteral("cmdCoolDude"));
-    coolDude->setFont(DialogButtonFont());
-    coolDude->setGeometry(0, 240, 77, 29);
+    QPushButton* coolDude =
+        AddDialogButton(this, "cmdCoolDude", QStringLiteral("&Cool Dude"), QRect(0, 240, 77, 29));
     coolDude->move(CentredLeft(this, coolDude->width()), coolDude->y());
     coolDude->setDefault(true);
     connect(coolDude, &QPushButton::clicked, this, &QDialog::accept);

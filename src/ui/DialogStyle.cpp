@@ -4,6 +4,8 @@
 #include "ui/Fonts.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace quorvel {
@@ -35,6 +37,25 @@ void SetUpGameDialog(QDialog* dialog, const char* objectName, const QString& tit
     dialog->setModal(true);
     dialog->setFixedSize(client);
     PaintGameBackground(dialog);
+}
+
+QPushButton* AddDialogButton(QWidget* parent, const char* objectName, const QString& caption,
+                             QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setGeometry(geometry);
+    button->setFont(DialogButtonFont());
+    return button;
+}
+
+QGroupBox* AddDialogFrame(QWidget* parent, const char* objectName, const QString& caption,
+                          QRect geometry) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(objectName));
+    frame->setGeometry(geometry);
+    frame->setFont(DialogLabelFont());
+    PaintGameBackground(frame);
+    return frame;
 }
 
 void CentreOverParent(QWidget* dialog) {

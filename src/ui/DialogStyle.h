@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 class QDialog;
+class QGroupBox;
+class QPushButton;
 class QWidget;
 
 namespace quorvel {
@@ -27,6 +30,14 @@ void PaintGameBackground(QWidget* widget);
 
 // A fixed-size modal dialog with a close box, in the game's colour.
 void SetUpGameDialog(QDialog* dialog, const char* objectName, const QString& title, QSize client);
+
+// A push button of the dialog look: object name, caption, place and size, button font.
+QPushButton* AddDialogButton(QWidget* parent, const char* objectName, const QString& caption,
+                             QRect geometry);
+
+// A captioned frame of the dialog look, in the game's colour.
+QGroupBox* AddDialogFrame(QWidget* parent, const char* objectName, const QString& caption,
+                          QRect geometry);
 
 // Centres a dialog over its parent window, as every dialog of the game opens.
 void CentreOverParent(QWidget* dialog);

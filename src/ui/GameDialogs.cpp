@@ -43,10 +43,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     picture->setGeometry(10, 8, 297, 113);
     picture->setPixmap(QPixmap::fromImage(GameOverPicture()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(94, 133, 129, 33);
-    ok->setFont(DialogButtonFont());
+    QPushButton* ok =
+        AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(94, 133, 129, 33));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -63,14 +61,10 @@ ContinueDialog::ContinueDialog(QWidget* parent) : QDialog(parent) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(DialogLabelFont());
-    auto* yes = new QPushButton(QStringLiteral("&Yes"), this);
-    yes->setObjectName(QStringLiteral("cmdYes"));
-    yes->setGeometry(72, 168, 73, 25);
-    yes->setFont(DialogButtonFont());
-    auto* no = new QPushButton(QStringLiteral("&No"), this);
-    no->setObjectName(QStringLiteral("cmdNo"));
-    no->setGeometry(168, 168, 73, 25);
-    no->setFont(DialogButtonFont());
+    QPushButton* yes =
+        AddDialogButton(this, "cmdYes", QStringLiteral("&Yes"), QRect(72, 168, 73, 25));
+    QPushButton* no =
+        AddDialogButton(this, "cmdNo", QStringLiteral("&No"), QRect(168, 168, 73, 25));
     no->setDefault(true);
     no->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {

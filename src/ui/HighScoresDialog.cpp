@@ -113,10 +113,7 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
 
     const auto addButton = [this](const char* name, const QString& caption, const QString& tip,
                                   int left) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(left, 288, 81, 33);
-        button->setFont(DialogButtonFont());
+        QPushButton* button = AddDialogButton(this, name, caption, QRect(left, 288, 81, 33));
         button->setToolTip(tip);
         // Enter must not close the list or clear the table by surprise.
         button->setAutoDefault(false);

@@ -149,10 +149,8 @@ InfoDialog::InfoDialog(InfoKind kind, const GameState& state, QWidget* parent) :
     doNotShowAgain_->setGeometry(layout.CheckBox);
     doNotShowAgain_->setFont(DialogButtonFont());
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(QRect(layout.OkButton, QSize(73, 25)));
-    ok->setFont(DialogButtonFont());
+    QPushButton* ok = AddDialogButton(this, "cmdOK", QStringLiteral("&Ok"),
+                                      QRect(layout.OkButton, QSize(73, 25)));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         accepted_ = true;

@@ -88,23 +88,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, QRe
     return box;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    frame->setFont(DialogLabelFont());
-    PaintGameBackground(frame);
-    return frame;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 440, 73, 25);
-    button->setFont(DialogButtonFont());
-    return button;
-}
-
 } // namespace
 
 KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* parent)
@@ -112,7 +95,8 @@ KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* par
     SetUpGameDialog(this, "frmKeyMapping", ProductTitle() + QStringLiteral(" Key Mapping"),
                     QSize(378, 479));
 
-    QGroupBox* keys = MakeFrame(this, "frameKeyMapping", "Key Mapping", QRect(8, 8, 361, 321));
+    QGroupBox* keys = AddDialogFrame(this, "frameKeyMapping", QStringLiteral("Key Mapping"),
+                                     QRect(8, 8, 361, 321));
     for (std::size_t k = 0; k < kKeyRows.size(); ++k) {
         QLabel* label = MakeLabel(keys, kKeyRows[k].Row);
         keyLists_[k] = MakeList(keys, kKeyRows[k].Row);
@@ -135,22 +119,25 @@ KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* par
     bricks->setGeometry(32, 56, 81, 49);
     bricks->setPixmap(BrickPilePicture(QApplication::applicationDirPath(), bricks->size()));
 
-    QGroupBox* mouse = MakeFrame(this, "frmMouseControl", "Mouse Control", QRect(8, 336, 361, 81));
+    QGroupBox* mouse = AddDialogFrame(this, "frmMouseControl", QStringLiteral("Mouse Control"),
+                                      QRect(8, 336, 361, 81));
     mouseControl_ = MakeCheckBox(mouse, "chkMouseControl",
                                  "&Allow mouse to control paddle movement", QRect(32, 22, 321, 25));
     showMouseGuide_ =
         MakeCheckBox(mouse, "chkShowMouseGuide", "&Show mouse guide line ", QRect(32, 48, 321, 25));
     connect(mouseControl_, &QCheckBox::toggled, this, &KeyMappingDialog::OnMouseControlChanged);
 
-    QPushButton* ok = MakeButton(this, "cmdOK", "&OK", 73);
+    QPushButton* ok = AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(73, 440, 73, 25));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         answer_ = ShownValues(current_);
         accept();
     });
-    QPushButton* defaults = MakeButton(this, "cmdDefault", "&Default", 161);
+    QPushButton* defaults =
+        AddDialogButton(this, "cmdDefault", QStringLiteral("&Default"), QRect(161, 440, 73, 25));
     connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultKeyMapping()); });
-    QPushButton* cancel = MakeButton(this, "cmdCancel", "&Cancel", 249);
+    QPushButton* cancel =
+        AddDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(249, 440, 73, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowValues(current_);

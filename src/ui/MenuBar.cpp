@@ -67,7 +67,7 @@ constexpr MenuEntry kHelpMenu[] = {
 
 } // namespace
 
-const std::array<MenuSpec, 4> kMenus{{
+const std::array<MenuDefinition, 4> kMenus{{
     {"mnuGame", "&Game", kGameMenu},
     {"mnuOption", "&Options", kOptionsMenu},
     {"mnuHighScores", "&High Scores", kHighScoresMenu},
@@ -75,10 +75,10 @@ const std::array<MenuSpec, 4> kMenus{{
 }};
 
 MenuBar::MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run) {
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(spec.Caption));
-        menu->setObjectName(QString::fromLatin1(spec.ObjectName));
-        for (const MenuEntry& entry : spec.Entries) {
+    for (const MenuDefinition& definition : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(definition.Caption));
+        menu->setObjectName(QString::fromLatin1(definition.ObjectName));
+        for (const MenuEntry& entry : definition.Entries) {
             QAction* action = entry.Caption ? menu->addAction(QString::fromLatin1(entry.Caption))
                                             : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(entry.ObjectName));

@@ -28,13 +28,13 @@ struct MenuEntry {
     bool Checkable = false;
 };
 
-struct MenuSpec {
+struct MenuDefinition {
     const char* ObjectName;
     const char* Caption;
     std::span<const MenuEntry> Entries;
 };
 
-extern const std::array<MenuSpec, 4> kMenus;
+extern const std::array<MenuDefinition, 4> kMenus;
 
 class MenuBar {
   public:

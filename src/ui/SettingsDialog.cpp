@@ -48,14 +48,6 @@ constexpr int kListLeft = 291;
 constexpr int kListWidth = 49;
 constexpr int kListHeight = 21;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 336, 73, 25);
-    button->setFont(DialogButtonFont());
-    return button;
-}
-
 } // namespace
 
 SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply, QWidget* parent)
@@ -63,11 +55,8 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
     SetUpGameDialog(this, "frmOptions", ProductTitle() + QStringLiteral(" Settings"),
                     QSize(378, 374));
 
-    auto* frame = new QGroupBox(QStringLiteral("Game Settings"), this);
-    frame->setObjectName(QStringLiteral("frmGameSettings"));
-    frame->setGeometry(8, 8, 361, 281);
-    frame->setFont(DialogLabelFont());
-    PaintGameBackground(frame);
+    QGroupBox* frame = AddDialogFrame(this, "frmGameSettings", QStringLiteral("Game Settings"),
+                                      QRect(8, 8, 361, 281));
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         const SettingRow& row = kRows[k];
@@ -104,13 +93,15 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
     unhideInfo_->setGeometry(84, 300, 209, 25);
     unhideInfo_->setFont(GameFont(FontFace::Trebuchet, 9.75, false));
 
-    ok_ = MakeButton(this, "cmdOK", "&OK", 64);
+    ok_ = AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(64, 336, 73, 25));
     ok_->setDefault(true);
     ok_->setEnabled(canApply_);
     connect(ok_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
-    auto* defaults = MakeButton(this, "cmdDefault", "&Default", 152);
+    auto* defaults =
+        AddDialogButton(this, "cmdDefault", QStringLiteral("&Default"), QRect(152, 336, 73, 25));
     connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultGameSettings()); });
-    auto* cancel = MakeButton(this, "cmdCancel", "&Cancel", 240);
+    auto* cancel =
+        AddDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(240, 336, 73, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowValues(current_);

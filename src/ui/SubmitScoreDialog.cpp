@@ -103,10 +103,7 @@ QComboBox* AddList(QWidget* parent, const char* name, QPoint at) {
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(QRect(at, QSize(107, 25)));
-    button->setFont(DialogButtonFont());
+    QPushButton* button = AddDialogButton(parent, name, text, QRect(at, QSize(107, 25)));
     // Enter must not send or cancel by accident.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -130,15 +130,6 @@ TEST(RulesDialog, EnterLeavesItOpenAndCoolDudeClosesIt) {
 
 // ---- ShowWebPage ----
 
-// Stands in for the browser.
-class PageCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void Receive(const QUrl& url) { urls.append(url); }
-};
-
 struct SeenMessage {
     QString Title;
     QString Text;
@@ -207,7 +198,8 @@ class WebPageTest : public ::testing::Test {
     ScopedEnv defaultBrowser{"DEFAULT_BROWSER", QByteArray()};
     ScopedEnv browser{"BROWSER", QByteArray()};
     QWidget owner;
-    PageCatcher catcher; // outlives its registration, which TearDown removes
+    test::UrlCatcher
+        catcher; // stands in for the browser; outlives its registration, which TearDown removes
     const QString address = QStringLiteral("https://scores.example/list?level=7&sort=score");
 };
 
@@ -253,5 +245,3 @@ TEST_F(WebPageTest, WhenTheOpenerFailsTheWarningNamesTheAddress) {
 
 } // namespace
 } // namespace quorvel
-
-#include "HelpDialogsTest.moc"

@@ -52,15 +52,6 @@ class RecordingStore final : public Store {
     std::vector<Entry> writes;
 };
 
-// Stands in for the player's mail program.
-class MailCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void Receive(const QUrl& url) { urls.append(url); }
-};
-
 struct SeenMessage {
     QString Title;
     QString Text;
@@ -114,7 +105,7 @@ class SubmitScoreDialogTest : public ::testing::Test {
     QString Sample() { return Get<QTextEdit>("txtSample")->toPlainText(); }
 
     RecordingStore store;
-    MailCatcher mail; // outlives TearDown, which unregisters it
+    test::UrlCatcher mail; // the player's mail program; outlives TearDown, which unregisters it
     std::unique_ptr<SubmitScoreDialog> dialog;
 };
 
@@ -291,5 +282,3 @@ TEST(InfoDialog, OnlyTheScoringDialogHasLaserShots) {
 
 } // namespace
 } // namespace quorvel
-
-#include "SubmitScoreDialogTest.moc"

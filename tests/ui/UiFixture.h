@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,16 @@ template <typename T> void WhenModal(std::function<void(T*)> action) {
         WhenModal<T>(action);
     });
 }
+
+// Stands in for the desktop's program for a URL scheme: register it with
+// QDesktopServices::setUrlHandler(scheme, &catcher, "Receive").
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> urls;
+  public slots:
+    void Receive(const QUrl& url) { urls.append(url); }
+};
 
 template <typename T> T* Find(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
