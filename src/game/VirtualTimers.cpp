@@ -59,7 +59,8 @@ std::int64_t VirtualTimers::Due(TimerId id) const {
     return s.running ? s.due : -1;
 }
 
-void VirtualTimers::AdvanceTo(std::int64_t time) {
+int VirtualTimers::AdvanceTo(std::int64_t time) {
+    int fired = 0;
     while (!waiting_) {
         // The earliest due timer fires first; ties go in the order of the timer list.
         std::size_t best = slots_.size();
@@ -73,11 +74,13 @@ void VirtualTimers::AdvanceTo(std::int64_t time) {
         Slot& s = slots_[best];
         now_ = std::max(now_, s.due);
         s.due = now_ + s.interval;
+        ++fired;
         if (handler_)
             handler_(static_cast<TimerId>(best));
     }
     if (!waiting_)
         now_ = std::max(now_, time);
+    return fired;
 }
 
 } // namespace quorvel

@@ -34,8 +34,9 @@ class VirtualTimers final : public Timers {
     // The time one timer is next due, or -1 when it does not run.
     std::int64_t Due(TimerId id) const;
     // Fires, in time order, every tick due up to `time`, then sets the clock to `time`.
-    void AdvanceTo(std::int64_t time);
-    void AdvanceBy(std::int64_t ms) { AdvanceTo(now_ + ms); }
+    // Returns how many ticks fired.
+    int AdvanceTo(std::int64_t time);
+    int AdvanceBy(std::int64_t ms) { return AdvanceTo(now_ + ms); }
 
   private:
     struct Slot {

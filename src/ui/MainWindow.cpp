@@ -58,8 +58,15 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
 MainWindow::~MainWindow() = default;
 
 template <typename F> void MainWindow::Command(F&& f) {
+    // Timers due before the command run first, so it acts at its own moment of game time.
+    driver_->CatchUp();
     f();
     SyncView();
+}
+
+template <typename F> void MainWindow::Input(F&& f) {
+    driver_->CatchUp();
+    f();
 }
 
 void MainWindow::BuildWidgets() {
@@ -72,11 +79,12 @@ void MainWindow::BuildWidgets() {
     field_ = new FieldWidget(canvas_, client);
     field_->move(2, 0);
     connect(field_, &FieldWidget::MouseMoved, this,
-            [this](double x, double y) { game_->MouseMove(x, y); });
+            [this](double x, double y) { Input([&] { game_->MouseMove(x, y); }); });
     connect(field_, &FieldWidget::MouseMovedOverLabel, this,
-            [this](double x) { game_->MouseMoveOverLabel(x); });
-    connect(field_, &FieldWidget::MousePressed, this,
-            [this](int button) { game_->MouseDown(static_cast<std::int16_t>(button)); });
+            [this](double x) { Input([&] { game_->MouseMoveOverLabel(x); }); });
+    connect(field_, &FieldWidget::MousePressed, this, [this](int button) {
+        Input([&] { game_->MouseDown(static_cast<std::int16_t>(button)); });
+    });
     connect(field_, &FieldWidget::KeyPressed, this, &MainWindow::OnKeyPressed);
     connect(field_, &FieldWidget::KeyReleased, this,
             [this] { Command([this] { game_->KeyUp(); }); });

@@ -38,6 +38,7 @@ class MainWindow final : public QMainWindow {
 
     Game& GameCore() { return *game_; }
     FieldWidget* Field() const { return field_; }
+    QtTimerDriver& Driver() { return *driver_; }
     // Brings every widget in line with the game's view state.
     void SyncView();
 
@@ -57,6 +58,8 @@ class MainWindow final : public QMainWindow {
     void OnKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
+    // Passes input to the game's latches at the present moment of the game's clock.
+    template <typename F> void Input(F&& f);
 
     VirtualTimers timers_;
     SurfaceCanvas canvas_;

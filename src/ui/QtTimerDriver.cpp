@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -16,8 +17,14 @@ QtTimerDriver::QtTimerDriver(VirtualTimers& timers, QObject* parent)
     timers_.SetWaitHook([this](int ms) { WaitWithoutTicks(ms); });
 }
 
+void QtTimerDriver::SetWallClock(WallClock wallClock) {
+    wallClock_ = std::move(wallClock);
+    offset_ = WallNow() - timers_.Now();
+    scheduledDue_ = -1;
+}
+
 std::int64_t QtTimerDriver::WallNow() const {
-    return wall_.elapsed();
+    return wallClock_ ? wallClock_() : wall_.elapsed();
 }
 
 void QtTimerDriver::Reschedule() {
@@ -40,18 +47,35 @@ void QtTimerDriver::Reschedule() {
     wake_.start(static_cast<int>(std::clamp<std::int64_t>(due - virtualNow, 0, 60000)));
 }
 
-void QtTimerDriver::OnWake() {
-    if (timers_.Waiting())
-        return;
+int QtTimerDriver::AdvanceToWallTime() {
     std::int64_t target = WallNow() - offset_;
     if (target - timers_.Now() > kMaxCatchUpMs) {
         offset_ += target - timers_.Now() - kMaxCatchUpMs;
         target = timers_.Now() + kMaxCatchUpMs;
     }
-    timers_.AdvanceTo(target);
+    ++advancing_;
+    const int fired = timers_.AdvanceTo(target);
+    --advancing_;
+    return fired;
+}
+
+void QtTimerDriver::OnWake() {
+    if (timers_.Waiting())
+        return;
+    AdvanceToWallTime();
     if (afterTicks_)
         afterTicks_();
     Reschedule();
+}
+
+void QtTimerDriver::CatchUp() {
+    // Input that arrives while a tick runs (a dialog the tick opened) belongs to that tick's
+    // moment; so does input during a wait, which the wait holds back anyway.
+    if (timers_.Waiting() || advancing_ > 0)
+        return;
+    const int fired = AdvanceToWallTime();
+    if (fired > 0 && afterTicks_)
+        afterTicks_();
 }
 
 void QtTimerDriver::WaitWithoutTicks(int ms) {

@@ -1,5 +1,6 @@
 #include "game/OpeningText.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/FieldWidget.h"
 #include "ui/InfoDialog.h"
 #include "ui/RepeatFilter.h"
 #include "ui/VirtualKeys.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,44 @@ TEST(MainWindow, PlayStartsTheGameAndTheStatusFollows) {
     Find<QPushButton>(&w, "cmdReset")->click();
     EXPECT_EQ(Find<QPushButton>(&w, "cmdPlay")->text(), "&Play");
     EXPECT_TRUE(Find<QLabel>(&w, "lblPresents")->isVisible());
+}
+
+// The window's clock is moved by hand, so every key event lands at a known moment of game
+// time and the paddle ticks between events are counted exactly.
+struct HandClockWindow : WindowFixture {
+    std::int64_t Wall = 0;
+    MainWindow& W = Open();
+    HandClockWindow() {
+        W.Driver().SetWallClock([this] { return Wall; });
+        W.GameCore().State.MouseControl = false;
+    }
+    double PaddleLeft() { return W.GameCore().View.Paddle.Left; }
+    void Key(bool down, std::int64_t atMs) {
+        Wall = atMs;
+        if (down)
+            QTest::keyPress(W.Field(), Qt::Key_Right);
+        else
+            QTest::keyRelease(W.Field(), Qt::Key_Right);
+        QApplication::processEvents();
+    }
+};
+
+TEST(MainWindow, AKeyTappedWhileNoGameTickRunsMovesThePaddleAtMostOneStep) {
+    HandClockWindow f;
+    const double before = f.PaddleLeft();
+    // Long after the last tick: the clock lags far behind when the key goes down.
+    f.Key(true, 5000);
+    f.Key(false, 5005);
+    EXPECT_LE(f.PaddleLeft() - before, f.W.GameCore().State.PaddleSpeed);
+}
+
+TEST(MainWindow, AKeyHeldForATenthOfASecondInPlayMovesThePaddleTenSteps) {
+    HandClockWindow f;
+    Find<QPushButton>(&f.W, "cmdPlay")->click();
+    const double before = f.PaddleLeft();
+    f.Key(true, 1000);
+    f.Key(false, 1100);
+    EXPECT_EQ(f.PaddleLeft() - before, 10 * f.W.GameCore().State.PaddleSpeed);
 }
 
 TEST(MainWindow, AMissingBackgroundIsReportedAndTheBuiltInPictureShows) {
