@@ -11,13 +11,21 @@ namespace quorvel {
 
 class SeededRandom final : public Random {
   public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed), seed_(seed) {}
     // A uniform draw in [0, 1) from the top 53 bits of the next 64-bit word. Built by hand:
     // the standard fixes the Mersenne Twister's words but not uniform_real_distribution.
     double Next() override;
 
+    std::uint64_t Seed() const { return seed_; }
+    // How many draws were made since the seed was set: with the seed, the whole state.
+    std::uint64_t Draws() const { return draws_; }
+    // Puts the source where it stood after `draws` draws from `seed`.
+    void Restore(std::uint64_t seed, std::uint64_t draws);
+
   private:
     std::mt19937_64 engine_;
+    std::uint64_t seed_;
+    std::uint64_t draws_ = 0;
 };
 
 } // namespace quorvel

@@ -13,6 +13,13 @@ namespace quorvel {
 
 class VirtualTimers final : public Timers {
   public:
+    struct Slot {
+        bool running = false;
+        int interval = 1000;  // ms
+        std::int64_t due = 0; // ms
+        friend bool operator==(const Slot&, const Slot&) = default;
+    };
+    using Slots = std::array<Slot, static_cast<std::size_t>(TimerId::Count)>;
     using Handler = std::function<void(TimerId)>;
     using WaitHook = std::function<void(int ms)>;
 
@@ -38,15 +45,17 @@ class VirtualTimers final : public Timers {
     int AdvanceTo(std::int64_t time);
     int AdvanceBy(std::int64_t ms) { return AdvanceTo(now_ + ms); }
 
+    // The whole state of the clock, to start a replay where a game started.
+    const Slots& Snapshot() const { return slots_; }
+    void Restore(std::int64_t now, const Slots& slots) {
+        now_ = now;
+        slots_ = slots;
+    }
+
   private:
-    struct Slot {
-        bool running = false;
-        int interval = 1000;  // ms
-        std::int64_t due = 0; // ms
-    };
     static std::size_t Index(TimerId id) { return static_cast<std::size_t>(id); }
 
-    std::array<Slot, static_cast<std::size_t>(TimerId::Count)> slots_{};
+    Slots slots_{};
     std::int64_t now_ = 0;
     bool waiting_ = false;
     Handler handler_;

@@ -1,0 +1,282 @@
+#include "game/Replay.h"
+
+#include "game/Game.h"
+#include "game/PlayOptions.h"
+#include "game/SeededRandom.h"
+#include "tests/game/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quorvel {
+namespace {
+
+struct NullCanvas final : Canvas {
+    void Erase(int, int, int, int) override {}
+    void And(SpriteId, int, int, int, int) override {}
+    void Or(SpriteId, int, int, int, int) override {}
+    void Clear() override {}
+    void Present() override {}
+};
+
+struct NullSound final : Sound {
+    void PlaySoundEffect(std::string_view) override {}
+};
+
+// Everything that decides what happens next, folded into one number.
+std::uint64_t StateHash(const Game& game, const VirtualTimers& timers, const SeededRandom& random) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](auto value) {
+        h ^= static_cast<std::uint64_t>(value);
+        h *= 1099511628211ull;
+    };
+    const GameState& s = game.State;
+    for (auto v : {static_cast<std::int64_t>(s.Score), std::int64_t{s.CurrentLevel},
+                   std::int64_t{s.LivesRemaining}, std::int64_t{s.LasersRemaining},
+                   std::int64_t{s.BricksRemaining}, static_cast<std::int64_t>(s.GamePhase),
+                   timers.Now(), static_cast<std::int64_t>(random.Draws())})
+        mix(v);
+    for (int i = 0; i <= kMaxBallIndex; ++i) {
+        mix(s.BallX[i]);
+        mix(s.BallY[i]);
+        mix(s.BallSpeedX[i]);
+        mix(s.BallSpeedY[i]);
+        mix(s.BallGoingLeft[i] * 2 + s.BallGoingUp[i] * 4 + s.BallInPlay[i] * 8);
+    }
+    for (int i = 0; i <= kLaserSlotMax; ++i)
+        mix(s.LaserActive[i] ? s.LaserX[i] * 1000 + s.LaserY[i] : -1);
+    for (int i = 0; i <= kBonusSlotMax; ++i)
+        mix(s.BonusFalling[i] ? s.BonusX[i] * 1000 + s.BonusY[i] : -1);
+    for (int j = 0; j < kBrickCells; ++j)
+        mix(s.Brick[j].Visible ? s.BrickHitsLeft[j] + 1 : 0);
+    mix(static_cast<std::int64_t>(game.View.Paddle.Left * 64));
+    mix(static_cast<std::int64_t>(game.View.Paddle.Width));
+    return h;
+}
+
+using TickHashes = std::vector<std::pair<std::int64_t, std::uint64_t>>;
+
+// A game with every port it needs: live, its answers written down, or replaying a recording.
+struct World {
+    explicit World(bool replaying, std::uint64_t seed = 1)
+        : Random(seed), G(GamePorts{Timers, Canvas, Sound,
+                                    replaying ? static_cast<Dialogs&>(Replayed) : Recording, Store,
+                                    Random, Clock, Pictures},
+                          "/opt/quorvel") {
+        Timers.SetHandler([this](TimerId id) {
+            G.OnTimer(id);
+            if (id == TimerId::GameTimer)
+                Hashes.emplace_back(Timers.Now(), StateHash(G, Timers, Random));
+        });
+    }
+
+    VirtualTimers Timers;
+    NullCanvas Canvas;
+    NullSound Sound;
+    test::ScriptedDialogs Inner;
+    ReplayRecorder Recorder;
+    RecordingDialogs Recording{Inner, Recorder, [this] { return Timers.Now(); }};
+    ReplayDialogs Replayed;
+    MemoryStore Store;
+    SeededRandom Random;
+    test::FixedClock Clock;
+    test::FakePictures Pictures;
+    Game G;
+    InputEntry Entry{G, Timers, Random};
+    TickHashes Hashes;
+
+    void Tick(int n = 1) { Timers.AdvanceBy(std::int64_t{kGameTickMs} * n); }
+    void Apply(InputKind kind, std::int16_t code = 0, double x = 0, double y = 0) {
+        Entry.Apply(InputEvent{0, kind, code, false, x, y});
+    }
+};
+
+// Plays like a restless player for `ticks` game ticks, or until the game is over.
+void PlayScripted(World& w, int ticks, std::uint32_t seed) {
+    std::mt19937 player(seed);
+    for (int t = 0; t < ticks && w.G.State.GameInProgress; ++t) {
+        if (t % 7 == 0)
+            w.Apply(InputKind::MouseMove, 0, 40.0 + player() % 800, 560 + player() % 60 + 0.5);
+        if (t % 97 == 3) {
+            constexpr std::int16_t kKeys[] = {32, 65, 68, 83, 87, 37, 39};
+            w.Apply(InputKind::KeyDown, kKeys[player() % std::size(kKeys)]);
+        }
+        if (t % 97 == 6)
+            w.Apply(InputKind::KeyUp);
+        if (t % 151 == 0)
+            w.Apply(InputKind::MouseDown, 1);
+        if (t == 900 || t == 940)
+            w.Apply(InputKind::Play); // pause, and resume
+        if (t == 1500)
+            w.Apply(InputKind::InvulnerableMode);
+        const Phase phase = w.G.State.GamePhase;
+        if ((phase == Phase::LevelComplete || phase == Phase::BallLost) && t % 10 == 0)
+            w.Apply(InputKind::Play);
+        w.Tick();
+    }
+}
+
+TickHashes From(const TickHashes& all, std::int64_t start) {
+    TickHashes part;
+    for (const auto& tick : all)
+        if (tick.first > start)
+            part.push_back(tick);
+    return part;
+}
+
+// Replays a recording in a fresh world; the state after every game tick must match.
+void ExpectSameGame(const std::string& text, const TickHashes& live) {
+    std::string error;
+    const std::optional<Replay> replay = ParseReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+    World w(true, replay->Start.Seed + 99); // the seed comes from the file, not from here
+    w.Replayed.Load(*replay);
+    ReplayPlayer player(*replay, w.G, w.Timers, w.Random, w.Store);
+    player.Begin();
+    w.Hashes.clear();
+    player.RunTo(player.EndTime());
+    ASSERT_TRUE(player.Done());
+    const TickHashes expected = From(live, replay->Start.Now);
+    ASSERT_EQ(w.Hashes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(w.Hashes[i], expected[i])
+            << "first difference after the game tick at " << expected[i].first << " ms";
+    EXPECT_EQ(CaptureEnd(w.G, w.Timers.Now()), replay->End);
+}
+
+TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
+    World live(false, 20261216);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.G.StartUp();
+    // Time passes on the opening screen before the game, so its clock and draws are not fresh.
+    live.Apply(InputKind::MouseMove, 0, 300, 600);
+    live.Tick(37);
+
+    // The first game of the session.
+    live.Apply(InputKind::Play);
+    ASSERT_TRUE(live.Recorder.Recording());
+    PlayScripted(live, 3000, 7);
+    live.Apply(InputKind::Reset);
+    ASSERT_TRUE(live.Entry.RecordedGameEnded());
+    const std::string first = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    const TickHashes firstHashes = live.Hashes;
+
+    // A second game in the same session starts from whatever the first one left behind.
+    live.Tick(50);
+    live.Apply(InputKind::Play);
+    PlayScripted(live, 2500, 8);
+    const std::string second = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+
+    ExpectSameGame(first, firstHashes);
+    ExpectSameGame(second, live.Hashes);
+}
+
+TEST(Replay, ADemoGameReplaysIdentically) {
+    World live(false, 3);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.G.StartUp();
+    live.Tick(5);
+    live.Apply(InputKind::DemoMode);
+    ASSERT_TRUE(live.Recorder.Recording());
+    live.Tick(8000);
+    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    ExpectSameGame(text, live.Hashes);
+}
+
+TEST(Replay, AnswersThatChangePlayAreRecordedAndGivenBackInOrder) {
+    World live(false);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.G.StartUp();
+    live.Apply(InputKind::Play);
+    GameSettingsAnswer settings;
+    settings.Values = DefaultGameSettings();
+    settings.Values.BallSpeed = 11;
+    KeyMappingValues keys = DefaultKeyMapping();
+    keys.PaddleSpeed = 4;
+    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), ContinueAnswer::No});
+    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{settings}});
+    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional<GameSettingsAnswer>{}});
+    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{keys}});
+    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+
+    std::string error;
+    const auto replay = ParseReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+    ReplayDialogs answers;
+    answers.Load(*replay);
+    EXPECT_EQ(answers.AskContinue(), ContinueAnswer::No);
+    const auto gotSettings = answers.AskGameSettings({}, true);
+    ASSERT_TRUE(gotSettings);
+    EXPECT_EQ(gotSettings->Values, settings.Values);
+    EXPECT_FALSE(answers.AskGameSettings({}, true));
+    EXPECT_EQ(answers.AskKeyMapping({}), keys);
+    // Beyond the recording, nothing changes.
+    EXPECT_EQ(answers.AskContinue(), ContinueAnswer::No);
+    EXPECT_FALSE(answers.AskKeyMapping({}));
+}
+
+std::string SmallRecording() {
+    World live(false);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.G.StartUp();
+    live.Tick(4);
+    live.Apply(InputKind::Play);
+    live.Tick(3);
+    live.Apply(InputKind::KeyDown, 39);
+    live.Tick(2);
+    live.Apply(InputKind::KeyUp);
+    return live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
+    const std::string good = SmallRecording();
+    std::string error;
+    ASSERT_TRUE(ParseReplay(good, error)) << error;
+    const std::size_t lastLine = good.rfind('\n', good.size() - 2) + 1;
+    const std::size_t startLine = good.find("\nstart\n") + 1;
+    struct Case {
+        std::string Text;
+        std::string_view Expected; // a piece of the error
+    };
+    const Case cases[] = {
+        {"", "line 0: an empty file"},
+        {"PK\x03\x04 zip", "line 1: not a replay file"},
+        {Replaced(good, "quorvel-replay 1", "quorvel-replay 2"), "line 1: replay format 2"},
+        {Replaced(good, "version 1.0.0", "version 0.9.1"), "line 2: recorded by version 0.9.1"},
+        {good.substr(0, lastLine), "the file ends before its end record"},
+        {good.substr(0, good.size() - 1), "the file ends before its end record"},
+        {good.substr(0, startLine), "the file ends before its end record"},
+        {Replaced(good, "key-up", "key-sideways"), "unknown event \"key-sideways\""},
+        {Replaced(good, "key-down 39 0", "key-down 39999999 0"), "damaged key-down event"},
+        {Replaced(good, "modes", "moods"), "unknown record \"moods\""},
+        {Replaced(good, "option Ball Speed=6", "option Ball Speed=fast"), "damaged option"},
+        {Replaced(good, "option Ball Speed=6", "option Ball Spin=6"), "damaged option"},
+        {good + "0 play\n", "text after the end record"},
+        {Replaced(good, "seed ", "seed x"), "damaged seed record"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(ParseReplay(c.Text, error)) << c.Expected;
+        EXPECT_NE(error.find(c.Expected), std::string::npos)
+            << "expected \"" << c.Expected << "\" in \"" << error << "\"";
+    }
+}
+
+TEST(Replay, ARecordStampedEarlierThanTheOneBeforeItIsRefused) {
+    const std::string early = Replaced(SmallRecording(), " play\n", " play\n0 key-up\n");
+    std::string error;
+    EXPECT_FALSE(ParseReplay(early, error));
+    EXPECT_NE(error.find("earlier than the one before it"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace quorvel
