@@ -335,7 +335,7 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
         if (!w.Next(first))
             return fail("an empty line");
         if (first == "end") {
-            ReplayEnd end;
+            ReplayMark end;
             if (!(w.Number(end.Time) && w.Number(end.Score) && w.Number(end.Level) &&
                   w.Number(end.Lives) && w.AtEnd() && end.Time >= last))
                 return fail("damaged end record");
@@ -354,6 +354,15 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
         std::string_view word;
         if (!w.Next(word))
             return fail("a time with no record");
+        if (word == "mark") {
+            ReplayMark mark;
+            mark.Time = time;
+            if (!(w.Number(mark.Score) && w.Number(mark.Level) && w.Number(mark.Lives) &&
+                  w.AtEnd()))
+                return fail("damaged mark record");
+            replay.Marks.push_back(mark);
+            continue;
+        }
         if (word == "answer") {
             RecordedAnswer answer;
             answer.Time = time;
@@ -398,8 +407,51 @@ ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers,
     return start;
 }
 
-ReplayEnd CaptureEnd(const Game& game, std::int64_t now) {
-    return ReplayEnd{now, game.State.Score, game.State.CurrentLevel, game.State.LivesRemaining};
+ReplayMark CaptureMark(const Game& game, std::int64_t now) {
+    return ReplayMark{now, game.State.Score, game.State.CurrentLevel, game.State.LivesRemaining};
+}
+
+// ---- Checking ----
+
+bool ReplayChecker::Differs(const ReplayMark& expected, const ReplayMark& actual) {
+    if (expected.Score == actual.Score && expected.Level == actual.Level &&
+        expected.Lives == actual.Lives)
+        return false;
+    const auto describe = [](const ReplayMark& m) {
+        return "score " + std::to_string(m.Score) + ", level " + std::to_string(m.Level) +
+               ", lives " + std::to_string(m.Lives);
+    };
+    difference_ = "at game tick " + std::to_string(actual.Time / kGameTickMs) + " (" +
+                  std::to_string(actual.Time) + " ms): recorded " + describe(expected) +
+                  ", replayed " + describe(actual);
+    return true;
+}
+
+bool ReplayChecker::AfterGameTick(const Game& game, std::int64_t now) {
+    if (!difference_.empty())
+        return false;
+    const std::vector<ReplayMark>& marks = replay_.Marks;
+    // Marks are written after game ticks only: one left behind means the replay had no game
+    // tick at its moment.
+    if (next_ < marks.size() && marks[next_].Time < now) {
+        difference_ = "at game tick " + std::to_string(marks[next_].Time / kGameTickMs) + " (" +
+                      std::to_string(marks[next_].Time) +
+                      " ms): the recording has a game tick there and the replay does not";
+        return false;
+    }
+    if (next_ < marks.size() && marks[next_].Time == now)
+        expected_ = marks[next_++];
+    return !expected_ || !Differs(*expected_, CaptureMark(game, now));
+}
+
+bool ReplayChecker::AtEnd(const Game& game, std::int64_t now) {
+    if (!difference_.empty())
+        return false;
+    if (!replay_.End) {
+        difference_ = "the recording has no end record";
+        return false;
+    }
+    return !Differs(*replay_.End, CaptureMark(game, now));
 }
 
 // ---- Recording ----
@@ -414,6 +466,8 @@ void ReplayRecorder::Line(std::string line) {
 void ReplayRecorder::Begin(const ReplayStart& start) {
     text_.clear();
     recording_ = true;
+    last_ = ReplayMark{};
+    last_.Score = -1; // the first game tick is always marked
     Line(std::string(kReplayMagic) + " " + std::to_string(kReplayFormat));
     Line("version " + start.Version);
     std::string seed = "seed";
@@ -454,7 +508,21 @@ void ReplayRecorder::Record(const RecordedAnswer& answer) {
         Line(FormatAnswer(answer));
 }
 
-std::string ReplayRecorder::Finish(const ReplayEnd& end) {
+void ReplayRecorder::AfterGameTick(const Game& game, std::int64_t now) {
+    if (!recording_)
+        return;
+    const ReplayMark mark = CaptureMark(game, now);
+    if (mark.Score == last_.Score && mark.Level == last_.Level && mark.Lives == last_.Lives)
+        return;
+    last_ = mark;
+    std::string line = Stamped(now, "mark");
+    Append(line, mark.Score);
+    Append(line, mark.Level);
+    Append(line, mark.Lives);
+    Line(line);
+}
+
+std::string ReplayRecorder::Finish(const ReplayMark& end) {
     std::string line = "end";
     Append(line, end.Time);
     Append(line, end.Score);
@@ -517,16 +585,16 @@ std::optional<KeyMappingValues> ReplayDialogs::AskKeyMapping(const KeyMappingVal
     return Next<std::optional<KeyMappingValues>>().value_or(std::nullopt);
 }
 
-bool InputEntry::StartsNewGame(InputKind kind) const {
-    const bool idle = game_.State.GamePhase == Phase::Idle && !game_.State.GameInProgress;
+bool StartsNewGame(const Game& game, InputKind kind) {
+    const bool idle = game.State.GamePhase == Phase::Idle && !game.State.GameInProgress;
     return idle && (kind == InputKind::Play ||
-                    (kind == InputKind::DemoMode && !game_.View.MenuDemoMode.Checked));
+                    (kind == InputKind::DemoMode && !game.View.MenuDemoMode.Checked));
 }
 
 void InputEntry::Apply(InputEvent event) {
     event.Time = timers_.Now();
     if (recorder_) {
-        if (!recorder_->Recording() && StartsNewGame(event.Kind))
+        if (!recorder_->Recording() && StartsNewGame(game_, event.Kind))
             recorder_->Begin(CaptureStart(game_, timers_, random_));
         recorder_->Record(event);
     }
@@ -597,8 +665,13 @@ void ReplayPlayer::RunTo(std::int64_t time) {
             break;
         timers_.AdvanceTo(at);
         ++next_;
-        if (const auto* event = std::get_if<InputEvent>(&step))
+        if (const auto* event = std::get_if<InputEvent>(&step)) {
+            if (beforeEvent_)
+                beforeEvent_(*event);
             entry_.Apply(*event);
+            if (afterEvent_)
+                afterEvent_(*event);
+        }
     }
     timers_.AdvanceTo(std::min(time, EndTime()));
 }

@@ -71,18 +71,21 @@ struct ReplayStart {
     std::vector<std::pair<std::string, std::string>> Options;
 };
 
-struct ReplayEnd {
+// The score, level and lives at a moment: written whenever one of them changes after a game
+// tick, and at the end.
+struct ReplayMark {
     std::int64_t Time = 0;
     std::int32_t Score = 0;
     std::int16_t Level = 0;
     std::int16_t Lives = 0;
-    friend bool operator==(const ReplayEnd&, const ReplayEnd&) = default;
+    friend bool operator==(const ReplayMark&, const ReplayMark&) = default;
 };
 
 struct Replay {
     ReplayStart Start;
     std::vector<std::variant<InputEvent, RecordedAnswer>> Steps;
-    std::optional<ReplayEnd> End;
+    std::vector<ReplayMark> Marks;
+    std::optional<ReplayMark> End;
 };
 
 // Reads a replay file's text. On failure returns nothing and sets `error` to one line naming
@@ -91,7 +94,7 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error);
 
 // The snapshot of a game about to start.
 ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const SeededRandom& random);
-ReplayEnd CaptureEnd(const Game& game, std::int64_t now);
+ReplayMark CaptureMark(const Game& game, std::int64_t now);
 
 // Collects a game's records as text. Each finished line also goes to the sink, so that a
 // window can keep the part played so far on disk.
@@ -104,8 +107,10 @@ class ReplayRecorder {
     bool Recording() const { return recording_; }
     void Record(const InputEvent& event);
     void Record(const RecordedAnswer& answer);
+    // After every game tick: marks the score, level and lives when one of them changed.
+    void AfterGameTick(const Game& game, std::int64_t now);
     // Closes the recording; returns the whole file.
-    std::string Finish(const ReplayEnd& end);
+    std::string Finish(const ReplayMark& end);
 
   private:
     void Line(std::string line);
@@ -113,6 +118,27 @@ class ReplayRecorder {
     Sink sink_;
     std::string text_;
     bool recording_ = false;
+    ReplayMark last_;
+};
+
+// Compares a replayed game with the marks of its recording after every game tick.
+class ReplayChecker {
+  public:
+    explicit ReplayChecker(const Replay& replay) : replay_(replay) {}
+    // Call after every game tick; false from the first tick where the game differs.
+    bool AfterGameTick(const Game& game, std::int64_t now);
+    // Call at the end: the end record must match too.
+    bool AtEnd(const Game& game, std::int64_t now);
+    // What differed first, and when.
+    const std::string& Difference() const { return difference_; }
+
+  private:
+    bool Differs(const ReplayMark& expected, const ReplayMark& actual);
+
+    const Replay& replay_;
+    std::size_t next_ = 0;
+    std::optional<ReplayMark> expected_;
+    std::string difference_;
 };
 
 // The questions that change play are answered by the player and written down.
@@ -157,12 +183,13 @@ class RecordingDialogs final : public Dialogs {
 class ReplayDialogs final : public Dialogs {
   public:
     void Load(const Replay& replay);
+    std::int64_t GameOvers() const { return gameOvers_; }
 
     MessageAnswer ShowMessage(MessageIcon, const std::string&, MessageButtons buttons) override {
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
     InfoAnswer ShowInfo(InfoKind) override { return InfoAnswer::Closed; }
-    void ShowGameOver() override {}
+    void ShowGameOver() override { ++gameOvers_; }
     ContinueAnswer AskContinue() override;
     std::optional<std::string> AskPlayerName(const std::string&) override { return std::nullopt; }
     void ShowHighScores() override {}
@@ -178,7 +205,11 @@ class ReplayDialogs final : public Dialogs {
 
     std::vector<RecordedAnswer> answers_;
     std::size_t next_ = 0;
+    std::int64_t gameOvers_ = 0;
 };
+
+// True when the event, given to the game as it stands, starts a new game.
+bool StartsNewGame(const Game& game, InputKind kind);
 
 // The one way input reaches the rules. The window, the simulator and the replay player all pass
 // their input through it, and a recorder attached to it writes down what passed, so a recorded
@@ -196,8 +227,6 @@ class InputEntry {
     bool RecordedGameEnded() const;
 
   private:
-    bool StartsNewGame(InputKind kind) const;
-
     Game& game_;
     VirtualTimers& timers_;
     SeededRandom& random_;
@@ -218,6 +247,12 @@ class ReplayPlayer {
     void Begin();
     // Runs the clock and the recorded steps up to `time`.
     void RunTo(std::int64_t time);
+    // Called around each recorded event given to the rules.
+    using EventHook = std::function<void(const InputEvent&)>;
+    void SetEventHooks(EventHook before, EventHook after) {
+        beforeEvent_ = std::move(before);
+        afterEvent_ = std::move(after);
+    }
     // The moment the recording ends: its end record, or its last step.
     std::int64_t EndTime() const;
     bool Done() const { return next_ >= replay_.Steps.size() && timers_.Now() >= EndTime(); }
@@ -230,6 +265,8 @@ class ReplayPlayer {
     Store& store_;
     InputEntry entry_;
     std::size_t next_ = 0;
+    EventHook beforeEvent_;
+    EventHook afterEvent_;
 };
 
 } // namespace quorvel

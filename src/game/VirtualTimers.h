@@ -47,9 +47,9 @@ class VirtualTimers final : public Timers {
 
     // The whole state of the clock, to start a replay where a game started.
     const Slots& Snapshot() const { return slots_; }
-    void Restore(std::int64_t now, const Slots& slots) {
+    void Restore(std::int64_t now, const Slots& saved) {
         now_ = now;
-        slots_ = slots;
+        slots_ = saved;
     }
 
   private:

@@ -66,8 +66,12 @@ struct World {
                           "/opt/quorvel") {
         Timers.SetHandler([this](TimerId id) {
             G.OnTimer(id);
-            if (id == TimerId::GameTimer)
-                Hashes.emplace_back(Timers.Now(), StateHash(G, Timers, Random));
+            if (id != TimerId::GameTimer)
+                return;
+            Hashes.emplace_back(Timers.Now(), StateHash(G, Timers, Random));
+            Recorder.AfterGameTick(G, Timers.Now());
+            if (Checker)
+                Checker->AfterGameTick(G, Timers.Now());
         });
     }
 
@@ -85,6 +89,7 @@ struct World {
     Game G;
     InputEntry Entry{G, Timers, Random};
     TickHashes Hashes;
+    std::optional<ReplayChecker> Checker;
 
     void Tick(int n = 1) { Timers.AdvanceBy(std::int64_t{kGameTickMs} * n); }
     void Apply(InputKind kind, std::int16_t code = 0, double x = 0, double y = 0) {
@@ -125,24 +130,33 @@ TickHashes From(const TickHashes& all, std::int64_t start) {
     return part;
 }
 
+// Replays a recording in a fresh world to its end; returns what the checker found.
+std::string ReplayAndCheck(const Replay& replay, World& w) {
+    w.Replayed.Load(replay);
+    w.Checker.emplace(replay);
+    ReplayPlayer player(replay, w.G, w.Timers, w.Random, w.Store);
+    player.Begin();
+    w.Hashes.clear();
+    player.RunTo(player.EndTime());
+    EXPECT_TRUE(player.Done());
+    w.Checker->AtEnd(w.G, w.Timers.Now());
+    return w.Checker->Difference();
+}
+
 // Replays a recording in a fresh world; the state after every game tick must match.
 void ExpectSameGame(const std::string& text, const TickHashes& live) {
     std::string error;
     const std::optional<Replay> replay = ParseReplay(text, error);
     ASSERT_TRUE(replay) << error;
     World w(true, replay->Start.Seed + 99); // the seed comes from the file, not from here
-    w.Replayed.Load(*replay);
-    ReplayPlayer player(*replay, w.G, w.Timers, w.Random, w.Store);
-    player.Begin();
-    w.Hashes.clear();
-    player.RunTo(player.EndTime());
-    ASSERT_TRUE(player.Done());
+    EXPECT_EQ(ReplayAndCheck(*replay, w), "");
+    EXPECT_FALSE(replay->Marks.empty());
     const TickHashes expected = From(live, replay->Start.Now);
     ASSERT_EQ(w.Hashes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(w.Hashes[i], expected[i])
             << "first difference after the game tick at " << expected[i].first << " ms";
-    EXPECT_EQ(CaptureEnd(w.G, w.Timers.Now()), replay->End);
+    EXPECT_EQ(CaptureMark(w.G, w.Timers.Now()), replay->End);
 }
 
 TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
@@ -159,17 +173,41 @@ TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
     PlayScripted(live, 3000, 7);
     live.Apply(InputKind::Reset);
     ASSERT_TRUE(live.Entry.RecordedGameEnded());
-    const std::string first = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    const std::string first = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
     const TickHashes firstHashes = live.Hashes;
 
     // A second game in the same session starts from whatever the first one left behind.
     live.Tick(50);
     live.Apply(InputKind::Play);
     PlayScripted(live, 2500, 8);
-    const std::string second = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    const std::string second = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
 
     ExpectSameGame(first, firstHashes);
     ExpectSameGame(second, live.Hashes);
+}
+
+TEST(Replay, TheCheckerNamesTheFirstGameTickWhereAReplayDiffers) {
+    World live(false, 5);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.G.StartUp();
+    live.Apply(InputKind::DemoMode);
+    live.Tick(3000);
+    std::string error;
+    std::optional<Replay> replay =
+        ParseReplay(live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now())), error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_GT(replay->Marks.size(), 5u);
+    // As if the recorded game had scored one point more from its fifth mark on.
+    ReplayMark& fifth = replay->Marks[4];
+    ++fifth.Score;
+    World w(true);
+    EXPECT_EQ(ReplayAndCheck(*replay, w),
+              "at game tick " + std::to_string(fifth.Time / kGameTickMs) + " (" +
+                  std::to_string(fifth.Time) + " ms): recorded score " +
+                  std::to_string(fifth.Score) + ", level " + std::to_string(fifth.Level) +
+                  ", lives " + std::to_string(fifth.Lives) + ", replayed score " +
+                  std::to_string(fifth.Score - 1) + ", level " + std::to_string(fifth.Level) +
+                  ", lives " + std::to_string(fifth.Lives));
 }
 
 TEST(Replay, ADemoGameReplaysIdentically) {
@@ -180,7 +218,7 @@ TEST(Replay, ADemoGameReplaysIdentically) {
     live.Apply(InputKind::DemoMode);
     ASSERT_TRUE(live.Recorder.Recording());
     live.Tick(8000);
-    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    const std::string text = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
     ExpectSameGame(text, live.Hashes);
 }
 
@@ -198,7 +236,7 @@ TEST(Replay, AnswersThatChangePlayAreRecordedAndGivenBackInOrder) {
     live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{settings}});
     live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional<GameSettingsAnswer>{}});
     live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{keys}});
-    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    const std::string text = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
 
     std::string error;
     const auto replay = ParseReplay(text, error);
@@ -226,7 +264,7 @@ std::string SmallRecording() {
     live.Apply(InputKind::KeyDown, 39);
     live.Tick(2);
     live.Apply(InputKind::KeyUp);
-    return live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
+    return live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
 }
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {

@@ -47,7 +47,8 @@ std::optional<std::string> CheckSetting(std::string_view text, SimOptions& optio
 
 std::string Usage() {
     return "usage: quorvel-sim [--seed N] [--ticks T] [--level L] [--demo] [--invulnerable]\n"
-           "                   [--set \"Key=Value\"]... [--check]\n"
+           "                   [--set \"Key=Value\"]... [--check] [--record FILE]\n"
+           "       quorvel-sim --replay FILE [--verify] [--check]\n"
            "  --seed N        seed of the random source (default 1)\n"
            "  --ticks T       virtual time to run, in game ticks of 25 ms (default 10000)\n"
            "  --level L       starting level, 1 to 32767 (default 1)\n"
@@ -57,6 +58,11 @@ std::string Usage() {
            "  --set K=V       store a \"Play Options\" setting before start-up (repeatable)\n"
            "  --check         verify the game state after every timer firing; the first\n"
            "                  violation is printed on stderr and the exit code is 1\n"
+           "  --record FILE   write the replay of the run to FILE\n"
+           "  --replay FILE   run the game recorded in FILE (its seed, settings and input)\n"
+           "  --verify        with --replay: exit 1 unless the score, level and lives match\n"
+           "                  the recording at every mark; the first difference is printed\n"
+           "An unreadable replay file is reported on stderr with exit code 2.\n"
            "Prints one line of JSON describing the end state.\n";
 }
 
@@ -74,8 +80,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const bool takesValue =
-            arg == "--seed" || arg == "--ticks" || arg == "--level" || arg == "--set";
+        const bool takesValue = arg == "--seed" || arg == "--ticks" || arg == "--level" ||
+                                arg == "--set" || arg == "--record" || arg == "--replay";
         if (!takesValue && inlineValue)
             return refuse(std::string(arg) + " takes no value");
         std::string_view value;
@@ -116,10 +122,20 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             options.Invulnerable = true;
         } else if (arg == "--check") {
             options.Check = true;
+        } else if (arg == "--record") {
+            options.Record = std::string(value);
+        } else if (arg == "--replay") {
+            options.Replay = std::string(value);
+        } else if (arg == "--verify") {
+            options.Verify = true;
         } else {
             return refuse("unknown argument " + Quoted(args[i]));
         }
     }
+    if (options.Verify && options.Replay.empty())
+        return refuse("--verify needs --replay FILE");
+    if (!options.Replay.empty() && !options.Record.empty())
+        return refuse("--record and --replay cannot be used together");
     result.Options = std::move(options);
     return result;
 }

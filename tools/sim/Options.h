@@ -16,6 +16,9 @@ struct SimOptions {
     bool Demo = false;
     bool Invulnerable = false;
     bool Check = false;
+    std::string Record;  // write the replay of the run to this file
+    std::string Replay;  // run this replay file instead of a game of our own
+    bool Verify = false; // with Replay: the end must match the recording
     // "Play Options" keys and values, written into the store in this order before start-up.
     std::vector<std::pair<std::string, std::string>> Settings;
 };

@@ -23,9 +23,11 @@ void AppendField(std::string& json, std::string_view name, std::int64_t value) {
 
 } // namespace
 
-SimWorld::SimWorld(std::uint64_t seed)
+SimWorld::SimWorld(std::uint64_t seed, bool replaying)
     : Canvas(kFieldInnerWidth, kFieldInnerHeight), Draws(seed),
-      TheGame(GamePorts{Timers, Canvas, Sounds, Answers, Store, Draws, Time, Pictures},
+      TheGame(GamePorts{Timers, Canvas, Sounds,
+                        replaying ? static_cast<Dialogs&>(Replayed) : Recording, Store, Draws, Time,
+                        Pictures},
               "quorvel-sim") {
     InstallShapeSprites(Canvas);
     InstallSyntheticNameSprites(Canvas);
@@ -49,7 +51,22 @@ std::string_view PhaseName(Phase phase) {
     return "Idle";
 }
 
-Simulator::Simulator(SimOptions options) : options_(std::move(options)), world_(options_.Seed) {
+namespace {
+
+SimOptions ForReplay(SimOptions options, const std::optional<Replay>& replay) {
+    if (replay) {
+        options.Seed = replay->Start.Seed;
+        const std::int64_t end = replay->End ? replay->End->Time : replay->Start.Now;
+        options.Ticks = end / kGameTickMs;
+    }
+    return options;
+}
+
+} // namespace
+
+Simulator::Simulator(SimOptions options, std::optional<Replay> replay)
+    : options_(ForReplay(std::move(options), replay)), replay_(std::move(replay)),
+      world_(options_.Seed, replay_.has_value()) {
     world_.Timers.SetHandler([this](TimerId id) { OnTimer(id); });
     world_.Timers.SetWaitHook([this](int) { OnWait(); });
 }
@@ -64,12 +81,18 @@ void Simulator::WriteSettings() {
 }
 
 bool Simulator::Run() {
+    if (replay_) {
+        RunReplay();
+        return violation_.empty();
+    }
     Game& game = world_.TheGame;
     WriteSettings();
     game.StartUp();
     if (options_.Invulnerable)
-        game.ToggleInvulnerableMode();
+        world_.Entry.Apply(InputEvent{.Kind = InputKind::InvulnerableMode});
     observer_.Rebase(game);
+    if (!options_.Record.empty())
+        world_.Entry.SetRecorder(&world_.Recorder);
     StartGame();
 
     const std::int64_t end = options_.Ticks * kGameTickMs;
@@ -81,17 +104,40 @@ bool Simulator::Run() {
             timers.Now() < end)
             StartGame();
     }
+    if (world_.Recorder.Recording())
+        recorded_ = world_.Recorder.Finish(CaptureMark(game, timers.Now()));
     return violation_.empty();
+}
+
+void Simulator::RunReplay() {
+    Game& game = world_.TheGame;
+    VirtualTimers& timers = world_.Timers;
+    world_.Replayed.Load(*replay_);
+    if (options_.Verify)
+        replayChecker_.emplace(*replay_);
+    ReplayPlayer player(*replay_, game, timers, world_.Draws, world_.Store);
+    player.SetEventHooks(
+        [this, &game](const InputEvent& event) {
+            if (StartsNewGame(game, event.Kind)) {
+                ++observer_.Counts.GamesStarted;
+                checker_.NewGame();
+            }
+        },
+        [this, &game](const InputEvent&) { observer_.Look(game); });
+    player.Begin();
+    observer_.Rebase(game);
+    const std::int64_t end = player.EndTime();
+    while (timers.Now() < end && violation_.empty())
+        player.RunTo(std::min<std::int64_t>(timers.Now() + kGameTickMs, end));
+    if (replayChecker_ && difference_.empty() && !replayChecker_->AtEnd(game, timers.Now()))
+        difference_ = replayChecker_->Difference();
 }
 
 void Simulator::StartGame() {
     Game& game = world_.TheGame;
     ++observer_.Counts.GamesStarted;
     checker_.NewGame();
-    if (options_.Demo)
-        game.ToggleDemoMode();
-    else
-        game.PlayTheGame();
+    world_.Entry.Apply(InputEvent{.Kind = options_.Demo ? InputKind::DemoMode : InputKind::Play});
     observer_.Look(game);
 }
 
@@ -106,6 +152,10 @@ void Simulator::OnTimer(TimerId id) {
         observer_.AfterChipTick(game);
     } else if (id == TimerId::GameTimer) {
         ++observer_.Counts.GameTicks;
+        world_.Recorder.AfterGameTick(game, world_.Timers.Now());
+        if (replayChecker_ && difference_.empty() &&
+            !replayChecker_->AfterGameTick(game, world_.Timers.Now()))
+            difference_ = replayChecker_->Difference();
     }
     observer_.Look(game);
     if (options_.Check && violation_.empty()) {

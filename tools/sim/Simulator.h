@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/Replay.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
@@ -14,6 +15,7 @@
 #include "sim/SimPorts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quorvel::sim {
@@ -21,7 +23,8 @@ namespace quorvel::sim {
 // The core wired to headless ports. The canvas holds every sprite, so drawing really happens.
 class SimWorld {
   public:
-    explicit SimWorld(std::uint64_t seed);
+    // replaying: the questions are answered from a recording instead of by AutoDialogs.
+    explicit SimWorld(std::uint64_t seed, bool replaying = false);
     SimWorld(const SimWorld&) = delete;
     SimWorld& operator=(const SimWorld&) = delete;
 
@@ -29,24 +32,35 @@ class SimWorld {
     SurfaceCanvas Canvas;
     SilentSound Sounds;
     AutoDialogs Answers;
+    ReplayRecorder Recorder;
+    RecordingDialogs Recording{Answers, Recorder, [this] { return Timers.Now(); }};
+    ReplayDialogs Replayed;
     MemoryStore Store;
     SeededRandom Draws;
     FixedClock Time;
     LoadedPictures Pictures;
     Game TheGame;
+    InputEntry Entry{TheGame, Timers, Draws};
 };
 
 std::string_view PhaseName(Phase phase);
 
 class Simulator {
   public:
-    explicit Simulator(SimOptions options);
+    // With a replay, the run is the recorded game, and the replay's seed and length count.
+    explicit Simulator(SimOptions options, std::optional<Replay> replay = std::nullopt);
 
     // Runs the whole span of virtual time. False when a check failed (see Violation).
     bool Run();
+    // With --record, the replay of the run once it has run.
+    const std::string& Recorded() const { return recorded_; }
+    // With --verify, where the replay first differed from its recording (empty: nowhere).
+    const std::string& Difference() const { return difference_; }
     const std::string& Violation() const { return violation_; }
     const SimCounters& Counts() const { return observer_.Counts; }
-    std::int64_t GamesOver() const { return world_.Answers.GameOvers(); }
+    std::int64_t GamesOver() const {
+        return replay_ ? world_.Replayed.GameOvers() : world_.Answers.GameOvers();
+    }
     const Game& TheGame() const { return world_.TheGame; }
     // One line of JSON.
     std::string Summary() const;
@@ -54,11 +68,16 @@ class Simulator {
   private:
     void WriteSettings();
     void StartGame();
+    void RunReplay();
     void OnTimer(TimerId id);
     void OnWait();
 
     SimOptions options_;
+    std::optional<Replay> replay_;
     SimWorld world_;
+    std::optional<ReplayChecker> replayChecker_;
+    std::string recorded_;
+    std::string difference_;
     Observer observer_;
     InvariantChecker checker_;
     std::string violation_;
