@@ -1,12 +1,15 @@
 #include "game/Replay.h"
 
 #include "game/Game.h"
+#include "game/HighScores.h"
 #include "game/PlayOptions.h"
+#include "game/ReplayRetention.h"
 #include "game/SeededRandom.h"
 #include "tests/game/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace quorvel {
@@ -314,6 +317,30 @@ TEST(Replay, ARecordStampedEarlierThanTheOneBeforeItIsRefused) {
     std::string error;
     EXPECT_FALSE(ParseReplay(early, error));
     EXPECT_NE(error.find("earlier than the one before it"), std::string::npos) << error;
+}
+
+TEST(ReplayRetention, TheLastTwentyAndEveryGameInTheTableAreKept) {
+    GameState table;
+    for (int i = 0; i <= kHighScoreMax; ++i)
+        SetHighScoreEntry(table, i, DefaultHighScoreEntry());
+    // Rank 3 was made by the game that ended on 2 March 2026 with 5000 points at level 7.
+    SetHighScoreEntry(table, 2, {"Ada", 7, DateTime{2026, 3, 2}, 5000});
+    std::vector<StoredReplay> replays;
+    for (int i = 0; i < 30; ++i) {
+        const auto day = static_cast<std::int16_t>(1 + i % 28);
+        replays.push_back({"game-" + std::to_string(100 + i), DateTime{2026, 3, day}, 5000, 7});
+    }
+    replays[3].Score.reset(); // an unreadable file among the old ones
+    // Old games 0-9 fall outside the last twenty; game 1 ended on 2 March with the entry's
+    // score and level and stays; game 5 has the score but another level and goes.
+    replays[5].Ended.Day = 2;
+    replays[5].Level = 8;
+    std::vector<std::string> doomed = ReplaysToDelete(replays, table);
+    std::sort(doomed.begin(), doomed.end());
+    EXPECT_EQ(doomed,
+              (std::vector<std::string>{"game-100", "game-102", "game-103", "game-104", "game-105",
+                                        "game-106", "game-107", "game-108", "game-109"}));
+    EXPECT_TRUE(ReplaysToDelete({replays.begin(), replays.begin() + 20}, table).empty());
 }
 
 } // namespace
