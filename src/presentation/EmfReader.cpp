@@ -18,6 +18,8 @@ using namespace emf;
 constexpr qsizetype kMinHeaderBytes = 88;
 constexpr qsizetype kRecordBytes = 8;
 constexpr int kMaxRecords = 100000;
+// Budget units (see DrawingBudget) for reading a record.
+constexpr std::int64_t kPerRecord = 100;
 constexpr int kMaxSide = 8192;
 constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
 // Far beyond any picture we accept; keeps the arithmetic on boxes well inside int.
@@ -99,8 +101,8 @@ std::optional<Object> StockObject(std::uint32_t index) {
 // Plays the drawing records onto the image, one logical unit to one pixel.
 class Player {
   public:
-    Player(QImage& image, QPoint origin, std::uint16_t handles)
-        : canvas_(image), origin_(origin), objects_(handles) {}
+    Player(QImage& image, QPoint origin, std::uint16_t handles, DrawingBudget& budget)
+        : canvas_(image, budget), origin_(origin), objects_(handles) {}
 
     // An empty result means the record was played or harmlessly skipped.
     QString Play(const Bytes& in, qsizetype at, std::uint32_t type, qsizetype size) {
@@ -320,13 +322,15 @@ PictureResult DecodeEmf(const QByteArray& bytes) {
     if (QString error = ReadHeader(bytes, in, header); !error.isEmpty()) {
         return {{}, error};
     }
-    QImage image(header.bounds.size(), QImage::Format_ARGB32);
+    // Drawn premultiplied, the format Qt's rasteriser is fastest on (six times, for thin lines).
+    QImage image(header.bounds.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return {{}, QStringLiteral("not enough memory for the picture")};
     }
     image.fill(Qt::transparent);
     {
-        Player player(image, -header.bounds.topLeft(), header.handles);
+        DrawingBudget budget;
+        Player player(image, -header.bounds.topLeft(), header.handles, budget);
         qsizetype at = in.U32(4);
         for (int records = 1;; ++records) {
             if (records > kMaxRecords) {
@@ -347,10 +351,13 @@ PictureResult DecodeEmf(const QByteArray& bytes) {
             if (QString error = player.Play(in, at, type, size); !error.isEmpty()) {
                 return {{}, QStringLiteral("record %1: %2").arg(records + 1).arg(error)};
             }
+            if (!budget.Spend(kPerRecord)) {
+                return {{}, QStringLiteral("the metafile takes too long to draw")};
+            }
             at += size;
         }
     }
-    return {image, {}};
+    return {image.convertToFormat(QImage::Format_ARGB32), {}};
 }
 
 } // namespace quorvel

@@ -6,6 +6,10 @@
 // wide just inside the box and the brush fills what the band leaves, so a box never grows past its
 // corners. Polygon fills take the pixels whose centres lie inside; outlines, lines and arcs are
 // stroked along the geometry with the pen centred on it. Nothing is antialiased.
+//
+// Every drawing is paid for from a DrawingBudget before it is drawn, so that a hostile metafile
+// cannot keep the game busy: a shape the budget cannot pay for is left out, and the player then
+// refuses the picture.
 #pragma once
 
 #include <QBrush>
@@ -16,9 +20,34 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <cstdint>
 #include <vector>
 
 namespace quorvel {
+
+// The work one picture may cost, counted rather than timed so that a picture loads or fails
+// the same way on every machine. A unit is about a nanosecond of this machine's rasteriser (the
+// costs in MetafileCanvas.cpp are the worst cases measured for each kind of drawing), so the
+// whole budget is well under half a second of drawing.
+class DrawingBudget {
+  public:
+    static constexpr std::int64_t kUnits = 400'000'000;
+
+    explicit DrawingBudget(std::int64_t units = kUnits) : left_(units) {}
+
+    // Takes the units; false once they have run out, for this and every later request.
+    bool Spend(std::int64_t units) {
+        if (left_ < 0) {
+            return false;
+        }
+        left_ -= units;
+        return left_ >= 0;
+    }
+    bool Exhausted() const { return left_ < 0; }
+
+  private:
+    std::int64_t left_;
+};
 
 struct MetaPen {
     bool visible = true;
@@ -36,10 +65,14 @@ struct MetaBrush {
 
 class MetafileCanvas {
   public:
-    explicit MetafileCanvas(QImage& image);
+    MetafileCanvas(QImage& image, DrawingBudget& budget);
 
-    // For raster operations and clipping, which only one of the players needs.
+    // For raster operations, clipping and text, which only one of the players needs. Work done
+    // on the painter directly is paid for with Spend() first.
     QPainter& Painter() { return painter_; }
+    bool Spend(std::int64_t units) { return budget_.Spend(units); }
+    // What filling the part of a box inside the picture costs, with a plain or a patterned brush.
+    std::int64_t FillCost(const QRect& box, const QBrush& brush) const;
 
     // The box of two opposite corners, as drawn.
     static QRect BoxOf(QPoint corner, QPoint opposite);
@@ -57,6 +90,9 @@ class MetafileCanvas {
     void Polygons(const std::vector<QPolygon>& polygons, Qt::FillRule rule, const MetaPen& pen,
                   const MetaBrush& brush);
     void Polyline(const QPolygon& points, const MetaPen& pen);
+    // A box filled under the painter's current composition mode, and a bitmap scaled into a box.
+    void Fill(const QRect& box, const QBrush& brush);
+    void Image(const QRect& target, const QImage& source);
 
   private:
     enum class Shape { Rectangle, Rounded, Ellipse };
@@ -66,7 +102,15 @@ class MetafileCanvas {
     void Outline(const QPainterPath& path, const MetaPen& pen);
     QPen Stroke(const MetaPen& pen) const;
 
+    // Costs of the work the rasteriser does for a shape.
+    QRect Visible(const QRect& box) const;
+    std::int64_t CurveCost(const QRect& box, const MetaPen& pen, const MetaBrush& brush) const;
+    std::int64_t PolygonCost(const std::vector<QPolygon>& polygons, bool closed, const MetaPen* pen,
+                             const MetaBrush* brush) const;
+
     QPainter painter_;
+    DrawingBudget& budget_;
+    QRect picture_;
 };
 
 } // namespace quorvel

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace quorvel {
 namespace {
 
 constexpr qint64 kMaxBitmapPixels = 16 * 1024 * 1024;
+// Budget units (see DrawingBudget) per pixel decoded by libwmf, and per pixel read back from it.
+constexpr std::int64_t kPerDecodedPixel = 10;
+constexpr std::int64_t kPerReadPixel = 40;
 
 std::uint32_t Le(const unsigned char* p, int bytes) {
     std::uint32_t v = 0;
@@ -19,49 +23,81 @@ std::uint32_t Le(const unsigned char* p, int bytes) {
     return v;
 }
 
+// The fields of a bitmap header (core or info) that say how many bytes the bitmap takes.
+struct DibHeader {
+    std::uint32_t headerBytes = 0;
+    bool core = false;
+    qint64 width = 0;
+    qint64 height = 0;
+    std::uint32_t planes = 0;
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t colours = 0; // as given; 0 means "as many as the depth allows" up to 8 bits
+};
+
+std::optional<DibHeader> ReadDibHeader(const unsigned char* dib, qsizetype length) {
+    constexpr std::uint32_t kCoreHeader = 12;
+    constexpr std::uint32_t kInfoHeader = 40;
+    if (dib == nullptr || length < static_cast<qsizetype>(kCoreHeader)) {
+        return std::nullopt;
+    }
+    DibHeader h;
+    h.headerBytes = Le(dib, 4);
+    h.core = h.headerBytes == kCoreHeader;
+    if (!h.core && (h.headerBytes < kInfoHeader || h.headerBytes > static_cast<quint64>(length))) {
+        return std::nullopt;
+    }
+    h.width = h.core ? Le(dib + 4, 2) : static_cast<std::int32_t>(Le(dib + 4, 4));
+    h.height = h.core ? Le(dib + 6, 2)
+                      : std::abs(static_cast<qint64>(static_cast<std::int32_t>(Le(dib + 8, 4))));
+    h.planes = h.core ? Le(dib + 8, 2) : Le(dib + 12, 2);
+    h.bits = h.core ? Le(dib + 10, 2) : Le(dib + 14, 2);
+    h.compression = h.core ? 0 : Le(dib + 16, 4);
+    h.colours = h.core ? 0 : Le(dib + 32, 4);
+    return h;
+}
+
+bool ColoursFit(const DibHeader& h, qsizetype length) {
+    if (h.bits <= 8 && h.colours > (1u << h.bits)) {
+        return false;
+    }
+    return h.headerBytes + static_cast<qint64>(h.colours) * 4 <= length;
+}
+
 // libwmf's bitmap reader trusts the bitmap header and can loop for minutes over a damaged one,
 // so only whole, uncompressed bitmaps of a sane size reach it. Run-length encoded bitmaps are
 // rare in metafiles and are left out.
-bool WholeBitmap(const unsigned char* dib, long length) {
-    constexpr std::uint32_t kCoreHeader = 12;
-    constexpr std::uint32_t kInfoHeader = 40;
+bool WholeBitmap(const std::optional<DibHeader>& h, qsizetype length) {
     constexpr std::uint32_t kBitFields = 3;
-    if (dib == nullptr || length < static_cast<long>(kCoreHeader)) {
+    if (!h || !ColoursFit(*h, length)) {
         return false;
     }
-    const std::uint32_t headerBytes = Le(dib, 4);
-    const bool core = headerBytes == kCoreHeader;
-    if (!core && (headerBytes < kInfoHeader || headerBytes > static_cast<std::uint64_t>(length))) {
-        return false;
-    }
-    const qint64 width = core ? Le(dib + 4, 2) : static_cast<std::int32_t>(Le(dib + 4, 4));
-    const qint64 height =
-        core ? Le(dib + 6, 2)
-             : std::abs(static_cast<qint64>(static_cast<std::int32_t>(Le(dib + 8, 4))));
-    const std::uint32_t planes = core ? Le(dib + 8, 2) : Le(dib + 12, 2);
-    const std::uint32_t bits = core ? Le(dib + 10, 2) : Le(dib + 14, 2);
-    const std::uint32_t compression = core ? 0 : Le(dib + 16, 4);
-    const std::uint32_t colours = core ? 0 : Le(dib + 32, 4);
+    const std::uint32_t bits = h->bits;
     const bool knownDepth =
         bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    const bool plain = compression == 0 || (compression == kBitFields && bits >= 16);
-    if (planes != 1 || !knownDepth || !plain || width <= 0 || height <= 0 ||
-        width * height > kMaxBitmapPixels) {
+    const bool plain = h->compression == 0 || (h->compression == kBitFields && bits >= 16);
+    if (h->planes != 1 || !knownDepth || !plain || h->width <= 0 || h->height <= 0 ||
+        h->width * h->height > kMaxBitmapPixels) {
         return false;
     }
-    qint64 table = compression == kBitFields ? 12 : 0;
-    if (bits <= 8) {
-        const qint64 entries = colours == 0 || colours > (1u << bits) ? (1u << bits) : colours;
-        table = entries * (core ? 3 : 4);
-    }
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return headerBytes + table + rowBytes * height <= length;
+    const qint64 entries = h->colours != 0 ? h->colours : (bits <= 8 ? (1 << bits) : 0);
+    const qint64 table = entries * (h->core ? 3 : 4) + (h->compression == kBitFields ? 12 : 0);
+    const qint64 rowBytes = (h->width * bits + 31) / 32 * 4;
+    return h->headerBytes + table + rowBytes * h->height <= length;
 }
 
 } // namespace
 
+bool WmfBitmapColoursFit(const unsigned char* dib, qsizetype length) {
+    const std::optional<DibHeader> h = ReadDibHeader(dib, length);
+    return !h || ColoursFit(*h, length);
+}
+
 void ReadWmfBitmap(wmfAPI* api, wmfBMP_Read_t* read) {
-    if (!WholeBitmap(read->buffer, read->length)) {
+    const std::optional<DibHeader> h = ReadDibHeader(read->buffer, read->length);
+    auto* budget = static_cast<DrawingBudget*>(api->user_data);
+    if (!WholeBitmap(h, read->length) ||
+        (budget != nullptr && !budget->Spend(h->width * h->height * kPerDecodedPixel))) {
         read->bmp = wmfBMP{0, 0, nullptr};
         return;
     }
@@ -74,9 +110,11 @@ void FreeWmfBitmap(wmfAPI* api, wmfBMP* bmp) {
     }
 }
 
-QImage WmfBitmapImage(wmfAPI* api, const wmfBMP& bmp, int x, int y, int w, int h) {
+QImage WmfBitmapImage(wmfAPI* api, const wmfBMP& bmp, int x, int y, int w, int h,
+                      DrawingBudget& budget) {
     if (w <= 0 || h <= 0 || static_cast<qint64>(w) * h > kMaxBitmapPixels || x + w > bmp.width ||
-        y + h > bmp.height || bmp.data == nullptr) {
+        y + h > bmp.height || bmp.data == nullptr ||
+        !budget.Spend(static_cast<std::int64_t>(w) * h * kPerReadPixel)) {
         return {};
     }
     QImage image(w, h, QImage::Format_ARGB32);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +22,14 @@ namespace {
 // larger one is drawn in its plain colour.
 constexpr int kMaxPatternSide = 256;
 constexpr int kOpaqueBackground = 2;
+// Budget units (see DrawingBudget) for the work the painter does outside the canvas: finding a
+// font it has not used before (a millisecond with fontconfig), laying out a text and drawing each
+// glyph, and merging each rectangle into a clip region.
+constexpr std::int64_t kPerNewFont = 1'500'000;
+constexpr std::int64_t kPerText = 20'000;
+constexpr std::int64_t kPerGlyph = 2'000;
+constexpr std::int64_t kPerGlyphPixel = 2;
+constexpr std::int64_t kPerRegionRect = 4; // times the rectangles merged before it
 
 void Ignore(wmfAPI*) {}
 void IgnoreFlood(wmfAPI*, wmfFlood_t*) {}
@@ -80,8 +89,8 @@ void ArcAngles(const wmfD_Coord& start, const wmfD_Coord& end, double scaleX, do
 
 } // namespace
 
-WmfDevice::WmfDevice(QImage& image, const wmfD_Rect& frame)
-    : image_(image), canvas_(image), origin_(frame.TL),
+WmfDevice::WmfDevice(QImage& image, const wmfD_Rect& frame, DrawingBudget& budget)
+    : image_(image), budget_(budget), canvas_(image, budget), origin_(frame.TL),
       scaleX_(image.width() / std::max(1e-6, static_cast<double>(frame.BR.x - frame.TL.x))),
       scaleY_(image.height() / std::max(1e-6, static_cast<double>(frame.BR.y - frame.TL.y))) {}
 
@@ -197,7 +206,7 @@ MetaBrush WmfDevice::BrushOf(wmfAPI* api, const wmfDC* dc) const {
     } else if ((b->lbStyle == BS_PATTERN || b->lbStyle == BS_DIBPATTERN) &&
                b->bmp.data != nullptr && b->bmp.width <= kMaxPatternSide &&
                b->bmp.height <= kMaxPatternSide) {
-        const QImage tile = WmfBitmapImage(api, b->bmp, 0, 0, b->bmp.width, b->bmp.height);
+        const QImage tile = WmfBitmapImage(api, b->bmp, 0, 0, b->bmp.width, b->bmp.height, budget_);
         brush.brush = tile.isNull() ? QBrush(colour) : QBrush(tile);
     } else {
         brush.brush = QBrush(colour);
@@ -218,7 +227,7 @@ void WmfDevice::Pixel(wmfAPI* api, wmfDrawPixel_t* p) {
         std::max(1, static_cast<int>(std::lround(std::min(p->pixel_width * d->scaleX_, 1e5)))),
         std::max(1, static_cast<int>(std::lround(std::min(p->pixel_height * d->scaleY_, 1e5)))));
     d->canvas_.Painter().setCompositionMode(QPainter::CompositionMode_SourceOver);
-    d->canvas_.Painter().fillRect(QRect(at, size), ToColour(p->color));
+    d->canvas_.Fill(QRect(at, size), ToColour(p->color));
 }
 
 void WmfDevice::DrawArc(wmfAPI* api, wmfDrawArc_t* a, ArcKind kind) {
@@ -341,14 +350,14 @@ void WmfDevice::PatternFill(wmfAPI* api, wmfROP_Draw_t* r) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     switch (r->ROP) {
     case BLACKNESS:
-        painter.fillRect(box, Qt::black);
+        d->canvas_.Fill(box, Qt::black);
         return;
     case WHITENESS:
-        painter.fillRect(box, Qt::white);
+        d->canvas_.Fill(box, Qt::white);
         return;
     case DSTINVERT:
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.fillRect(box, Qt::black);
+        d->canvas_.Fill(box, Qt::black);
         return;
     case PATINVERT:
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -358,7 +367,7 @@ void WmfDevice::PatternFill(wmfAPI* api, wmfROP_Draw_t* r) {
     }
     const MetaBrush brush = d->BrushOf(api, r->dc);
     if (brush.visible) {
-        painter.fillRect(box, brush.brush);
+        d->canvas_.Fill(box, brush.brush);
     }
 }
 
@@ -367,7 +376,8 @@ void WmfDevice::Bitmap(wmfAPI* api, wmfBMP_Draw_t* b) {
     if (d == nullptr) {
         return;
     }
-    const QImage source = WmfBitmapImage(api, b->bmp, b->crop.x, b->crop.y, b->crop.w, b->crop.h);
+    const QImage source =
+        WmfBitmapImage(api, b->bmp, b->crop.x, b->crop.y, b->crop.w, b->crop.h, d->budget_);
     if (source.isNull()) {
         return;
     }
@@ -390,8 +400,7 @@ void WmfDevice::Bitmap(wmfAPI* api, wmfBMP_Draw_t* b) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         break;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, source);
+    d->canvas_.Image(target, source);
 }
 
 void WmfDevice::Text(wmfAPI* api, wmfDrawText_t* t) {
@@ -415,6 +424,15 @@ void WmfDevice::Text(wmfAPI* api, wmfDrawText_t* t) {
     font.setStrikeOut(f->lfStrikeOut != 0);
     font.setStyleStrategy(QFont::NoAntialias);
     const QString text = QString::fromLatin1(t->str);
+    const std::int64_t glyphBox =
+        std::min(static_cast<std::int64_t>(font.pixelSize()) * font.pixelSize(),
+                 static_cast<std::int64_t>(d->image_.width()) * d->image_.height());
+    const bool newFont = !d->fontsUsed_.contains(font.key());
+    if (!d->canvas_.Spend((newFont ? kPerNewFont : 0) + kPerText +
+                          text.size() * (kPerGlyph + glyphBox * kPerGlyphPixel))) {
+        return;
+    }
+    d->fontsUsed_.insert(font.key());
 
     QPainter& painter = d->canvas_.Painter();
     painter.save();
@@ -467,6 +485,10 @@ void WmfDevice::RegionClip(wmfAPI* api, wmfPolyRectangle_t* r) {
     QPainter& painter = d->canvas_.Painter();
     if (r->count == 0 || r->TL == nullptr || r->BR == nullptr) {
         painter.setClipping(false);
+        return;
+    }
+    const std::int64_t rects = std::min<std::int64_t>(r->count, 1 << 24);
+    if (!d->canvas_.Spend(rects * rects * kPerRegionRect / 2)) {
         return;
     }
     QRegion region;

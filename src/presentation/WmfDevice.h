@@ -7,6 +7,8 @@
 #include "presentation/MetafileCanvas.h"
 
 #include <QImage>
+#include <QSet>
+#include <QString>
 
 #include <libwmf/api.h>
 #include <libwmf/ipa.h>
@@ -15,8 +17,9 @@ namespace quorvel {
 
 class WmfDevice {
   public:
-    // The frame is the part of libwmf's coordinate space (points) that fills the image.
-    WmfDevice(QImage& image, const wmfD_Rect& frame);
+    // The frame is the part of libwmf's coordinate space (points) that fills the image. All
+    // drawing is paid for from the budget.
+    WmfDevice(QImage& image, const wmfD_Rect& frame, DrawingBudget& budget);
 
     // The device-layer function for wmfAPI_Options; it installs the drawing callbacks.
     static void Install(wmfAPI* api);
@@ -54,10 +57,12 @@ class WmfDevice {
     void DrawArc(wmfAPI* api, wmfDrawArc_t* a, ArcKind kind);
 
     QImage& image_;
+    DrawingBudget& budget_;
     MetafileCanvas canvas_;
     wmfD_Coord origin_;
     double scaleX_;
     double scaleY_;
+    QSet<QString> fontsUsed_; // by QFont::key(); Qt keeps them ready
 };
 
 } // namespace quorvel

@@ -47,7 +47,7 @@ class Emf {
         records_.push_back({type, std::vector<std::uint32_t>(fields)});
         return *this;
     }
-    Emf& Polygon16(std::initializer_list<std::pair<int, int>> points) {
+    Emf& Polygon16(const std::vector<std::pair<int, int>>& points) {
         std::vector<std::uint32_t> fields = {0, 0, 0, 0, static_cast<std::uint32_t>(points.size())};
         std::vector<std::uint16_t> halves;
         for (auto [x, y] : points) {
@@ -377,6 +377,75 @@ TEST(PictureEmfTest, ScrambledBytesNeverCrashThePlayer) {
         }
         const PictureResult result = DecodeEmf(bytes);
         EXPECT_TRUE(result.ok() || !result.error.isEmpty());
+    }
+}
+
+// Points zigzagging between the top and bottom rows of a picture `side` pixels square: every
+// side of the polygon crosses every row.
+std::vector<std::pair<int, int>> Zigzag(int points, int side) {
+    std::vector<std::pair<int, int>> zigzag;
+    for (int i = 0; i < points; ++i) {
+        zigzag.emplace_back(i % 2 == 0 ? 3 * i : side - 1 - 3 * i, i % 2 == 0 ? side - 1 : 0);
+    }
+    return zigzag;
+}
+
+// Loading a picture stays well under a second of work, whatever its records ask for. The work is
+// counted, not timed, so these come out the same on any machine; the costs behind them are
+// measured in MetafileCanvas.cpp.
+TEST(PictureEmfTest, DrawingBeyondTheWorkBudgetIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<Emf()> emf;
+        bool loads;
+    };
+    const auto filled = [](int side) {
+        Emf emf(0, 0, side - 1, side - 1, 4);
+        emf.Pen(1, 1, Ref(0, 0, 0)).Brush(2, Ref(255, 0, 0)).Select(1).Select(2);
+        return emf;
+    };
+    const std::vector<Case> cases = {
+        // Once 30 seconds inside one record, and loaded.
+        {"one polygon of 300 points zigzagging over 4096 x 4096",
+         [&] { return filled(4096).Polygon16(Zigzag(300, 4096)); }, false},
+        {"forty ellipses filling 4096 x 4096",
+         [&] {
+             Emf emf = filled(4096);
+             for (int i = 0; i < 40; ++i) {
+                 emf.Box(kEllipse, 0, 0, 4096, 4096);
+             }
+             return emf;
+         },
+         false},
+        {"eight ellipses filling 4096 x 4096",
+         [&] {
+             Emf emf = filled(4096);
+             for (int i = 0; i < 8; ++i) {
+                 emf.Box(kEllipse, 0, 0, 4096, 4096);
+             }
+             return emf;
+         },
+         true},
+        {"three thousand small shapes on a 950 x 650 background",
+         [&] {
+             Emf emf = filled(950);
+             for (int i = 0; i < 3000; ++i) {
+                 const int x = (i * 37) % 900;
+                 const int y = (i * 53) % 600;
+                 emf.Polygon16({{x, y}, {x + 40, y + 5}, {x + 30, y + 45}, {x + 5, y + 30}});
+                 emf.Box(i % 2 == 0 ? kEllipse : kRectangle, x, y, x + 25, y + 20);
+             }
+             return emf;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureResult result = DecodeEmf(c.emf().Bytes());
+        EXPECT_EQ(result.ok(), c.loads) << result.error.toStdString();
+        if (!c.loads) {
+            EXPECT_EQ(result.error, QStringLiteral("the metafile takes too long to draw"));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -232,6 +233,30 @@ TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
     gif[6] = gif[7] = gif[8] = gif[9] = '\xFF';     // screen 65535 x 65535
     gif[30] = gif[31] = gif[32] = gif[33] = '\xFF'; // image 65535 x 65535
     EXPECT_FALSE(LoadPicture(Write("huge.gif", gif)).ok());
+}
+
+// Files the fuzzers made: the first two froze loading for tens of seconds, the others made
+// libwmf ask for gigabytes. Each is now refused at once, like any unreadable picture.
+TEST(PictureReproTest, FuzzedFilesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"wmf-polyline-hang.wmf", "the metafile takes too long to draw"},
+        {"emf-polygon-hang.emf", "the metafile takes too long to draw"},
+        {"wmf-bitmap-palette-oom.wmf", "has a bitmap with more colours than it can hold"},
+        {"wmf-header-maxrecord-oom.wmf", "announces a record larger than any it holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QDir(QStringLiteral(QUORVEL_REPRO_DIR)).filePath(c.file);
+        ASSERT_TRUE(QFileInfo::exists(path));
+        const PictureResult result = LoadPicture(path);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+    }
 }
 
 } // namespace

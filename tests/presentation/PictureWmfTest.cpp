@@ -348,6 +348,176 @@ TEST(PictureWmfTest, DamagedMetafilesAreRefusedWithAReason) {
     }
 }
 
+// A 2 x 2 bitmap of `bits` per pixel, every pixel 0, announcing `colours` colours and holding
+// `entries` of them, all red.
+std::vector<std::uint16_t> PaletteDib(std::uint16_t bits, std::uint32_t colours, int entries) {
+    const int rowWords = (2 * bits + 31) / 32 * 2;
+    std::vector<std::uint16_t> dib = {40,
+                                      0,
+                                      2,
+                                      0,
+                                      2,
+                                      0,
+                                      1,
+                                      bits,
+                                      0,
+                                      0,
+                                      static_cast<std::uint16_t>(rowWords * 4),
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      static_cast<std::uint16_t>(colours & 0xFFFF),
+                                      static_cast<std::uint16_t>(colours >> 16),
+                                      0,
+                                      0};
+    for (int i = 0; i < entries; ++i) {
+        dib.insert(dib.end(), {0x0000, 0x00FF}); // blue, green, red, reserved
+    }
+    dib.insert(dib.end(), static_cast<std::size_t>(2 * rowWords), 0);
+    return dib;
+}
+
+// libwmf allocates what a bitmap's colour count and the header's largest record size announce
+// before reading any of it: 3 to 10 GB for files of 50 and 147 bytes.
+TEST(PictureWmfTest, AnnouncedSizesBeyondWhatTheFileHoldsAreRefusedBeforeLibwmf) {
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        const char* refusal; // nullptr: the picture loads, with this colour here
+        QPoint probe = {};
+        QRgb colour = kWhite;
+    };
+    const Placeable frame{0, 0, 16, 16, 96};
+    const auto bitmap = [&](std::vector<std::uint16_t> dib) {
+        return [&frame, dib] { return Wmf().Record(0x0F43, StretchedTo4x4(dib)).Bytes(&frame); };
+    };
+    const QByteArray good = GoodPlaceable();
+    // The low word of the field, at 22 + 12.
+    const auto largest = static_cast<std::uint16_t>(static_cast<unsigned char>(good[34]) |
+                                                    static_cast<unsigned char>(good[35]) << 8);
+    const std::vector<Case> cases = {
+        {"8 bits, 256 colours", bitmap(PaletteDib(8, 256, 256)), nullptr, {0, 8}, kRed},
+        {"24 bits, a two-colour table", bitmap(PaletteDib(24, 2, 2)), nullptr, {0, 8}, kBlack},
+        {"1 bit, 3 colours", bitmap(PaletteDib(1, 3, 3)), "more colours"},
+        {"8 bits, 257 colours", bitmap(PaletteDib(8, 257, 257)), "more colours"},
+        {"1 bit, 3.3 billion colours", bitmap(PaletteDib(1, 0xC49F7A55u, 2)), "more colours"},
+        {"24 bits, a table longer than the record", bitmap(PaletteDib(24, 100000, 2)),
+         "more colours"},
+        {"largest record as in the file", [&] { return good; }, nullptr, {5, 5}, kRed},
+        {"largest record one word larger than any",
+         [&] { return WithWord(good, 34, static_cast<std::uint16_t>(largest + 1)); },
+         "record larger than any"},
+        {"largest record of 3.4 GB", [&] { return WithWord(good, 36, 0x676E); },
+         "record larger than any"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureResult result = DecodeWmf(c.bytes());
+        if (c.refusal == nullptr) {
+            ASSERT_TRUE(result.ok()) << result.error.toStdString();
+            EXPECT_EQ(result.image.pixel(c.probe), c.colour);
+        } else {
+            EXPECT_FALSE(result.ok());
+            EXPECT_TRUE(result.error.contains(QLatin1String(c.refusal)))
+                << result.error.toStdString();
+        }
+    }
+}
+
+// Loading a picture stays well under a second of work, whatever its records ask for: the
+// drawing and libwmf's own work are paid from one budget, which is also checked inside a
+// record. The work is counted, not timed, so these come out the same on any machine.
+TEST(PictureWmfTest, DrawingBeyondTheWorkBudgetIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<Wmf()> wmf;
+        int side; // of the placeable frame, in pixels
+        bool loads;
+    };
+    const auto boxes = [](int count, std::uint16_t side) {
+        Wmf wmf;
+        wmf.RedBox(0, 0, side, side);
+        for (int i = 1; i < count; ++i) {
+            wmf.Record(kRectangle, {side, side, 0, 0});
+        }
+        return wmf;
+    };
+    const auto text = [](Wmf& wmf, int records, int characters) {
+        std::vector<std::uint16_t> params = {static_cast<std::uint16_t>(characters)};
+        params.insert(params.end(), static_cast<std::size_t>((characters + 1) / 2), 0x6968);
+        params.insert(params.end(), {20, 10});
+        for (int i = 0; i < records; ++i) {
+            wmf.Record(0x0521, params);
+        }
+    };
+    const std::vector<Case> cases = {
+        // Once 1.4 seconds inside one record, and loaded.
+        {"one wide polyline of 300 points over 4096 x 4096",
+         [] {
+             Wmf wmf;
+             wmf.Record(kCreatePen, {0, 200, 0, 0x00FF, 0}).Record(kSelectObject, {0});
+             std::vector<std::uint16_t> points = {300};
+             for (std::uint16_t i = 0; i < 300; ++i) {
+                 points.push_back(i % 2 == 0 ? 3 * i : 4095 - 3 * i);
+                 points.push_back(i % 2 == 0 ? 4095 : 0);
+             }
+             return wmf.Record(0x0325, points);
+         },
+         4096, false},
+        {"sixty rectangles filling 4096 x 4096", [&] { return boxes(60, 4096); }, 4096, false},
+        {"eight rectangles filling 4096 x 4096", [&] { return boxes(8, 4096); }, 4096, true},
+        {"twenty thousand characters of text",
+         [&] {
+             Wmf wmf;
+             text(wmf, 20, 1000);
+             return wmf;
+         },
+         100, false},
+        {"forty thousand clip rectangles taken out",
+         [] {
+             Wmf wmf;
+             for (std::uint16_t i = 0; i < 40000; ++i) {
+                 const auto x = static_cast<std::uint16_t>(i % 200 * 4);
+                 const auto y = static_cast<std::uint16_t>(i / 200 * 4);
+                 wmf.Record(0x0415, {static_cast<std::uint16_t>(y + 2),
+                                     static_cast<std::uint16_t>(x + 2), y, x});
+             }
+             return wmf;
+         },
+         800, false},
+        {"two thousand small shapes and a thousand characters on 950 x 650",
+         [&] {
+             Wmf wmf = boxes(1, 10);
+             for (int i = 0; i < 1000; ++i) {
+                 const auto x = static_cast<std::uint16_t>((i * 37) % 900);
+                 const auto y = static_cast<std::uint16_t>((i * 53) % 600);
+                 wmf.Record(kPolygon,
+                            {4, x, y, static_cast<std::uint16_t>(x + 40),
+                             static_cast<std::uint16_t>(y + 5), static_cast<std::uint16_t>(x + 30),
+                             static_cast<std::uint16_t>(y + 45), x,
+                             static_cast<std::uint16_t>(y + 30)});
+                 wmf.Record(0x0418, {static_cast<std::uint16_t>(y + 20),
+                                     static_cast<std::uint16_t>(x + 25), y, x});
+             }
+             text(wmf, 50, 20);
+             return wmf;
+         },
+         950, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto side = static_cast<std::int16_t>(c.side);
+        const Placeable frame{0, 0, side, side, 96};
+        const PictureResult result = DecodeWmf(c.wmf().Bytes(&frame));
+        EXPECT_EQ(result.ok(), c.loads) << result.error.toStdString();
+        if (!c.loads) {
+            EXPECT_EQ(result.error, QStringLiteral("the metafile takes too long to draw"));
+        }
+    }
+}
+
 TEST(PictureWmfTest, EveryTruncationOfAGoodFileIsRefused) {
     const QByteArray good = GoodPlaceable();
     ASSERT_TRUE(DecodeWmf(good).ok());

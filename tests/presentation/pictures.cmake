@@ -1,4 +1,5 @@
 quorvel_gtest(picture_loader_test
     SOURCES PictureLoaderTest.cpp PictureEmfTest.cpp PictureWmfTest.cpp PictureDataFilesTest.cpp
     LIBS quorvel_presentation Qt6::Gui)
-target_compile_definitions(picture_loader_test PRIVATE QUORVEL_TEST_DATA_DIR="${QUORVEL_DATA_DIR}")
+target_compile_definitions(picture_loader_test PRIVATE QUORVEL_TEST_DATA_DIR="${QUORVEL_DATA_DIR}"
+    QUORVEL_REPRO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/repro")
