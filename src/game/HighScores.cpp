@@ -263,18 +263,21 @@ std::string DamagedHighScoresDescription(const std::vector<int>& damaged) {
 }
 
 bool SaveHighScoreTable(const GameState& state, Store& store) {
+    StoreBatch batch(store);
     bool allWritten = true;
     for (int n = 0; n < kHighScoreEntries; ++n)
         allWritten &= WriteSetting(store, kHighScores, HighScoreKey(n),
                                    FormatHighScoreRecord(HighScoreEntryAt(state, n)));
     allWritten &= WriteSetting(store, kHighScores, "Current User", state.CurrentUser);
-    return allWritten;
+    return batch.Commit() && allWritten;
 }
 
 bool ResetHighScoreTable(Store& store, GameState& state) {
+    StoreBatch batch(store);
     bool allWritten = true;
     for (int n = 0; n < kHighScoreEntries; ++n)
         allWritten &= WriteSetting(store, kHighScores, HighScoreKey(n), kDefaultHighScoreRecord);
+    allWritten = batch.Commit() && allWritten;
     if (allWritten) {
         LoadHighScoreTable(store, state);
         return true;

@@ -61,13 +61,14 @@ std::vector<int> LoadHighScoreTable(const Store& store, GameState& state);
 // them; empty when there are none.
 std::string DamagedHighScoresDescription(const std::vector<int>& damaged);
 
-// Writes the fifty records in index order, then "Current User". False when any write failed;
-// the remaining writes are still attempted.
+// Writes the fifty records in index order, then "Current User", as one batch. False when they
+// could not be stored.
 bool SaveHighScoreTable(const GameState& state, Store& store);
 
-// What a Yes to clearing does: the default record into all fifty keys, then the table read back.
-// When a write fails the table is set to the defaults directly, so that it neither keeps the
-// scores the player chose to clear nor brings back older stored ones; returns false then.
+// What a Yes to clearing does: the default record into all fifty keys as one batch, then the
+// table read back. When storing fails the table is set to the defaults directly, so that it
+// neither keeps the scores the player chose to clear nor brings back older stored ones; returns
+// false then.
 bool ResetHighScoreTable(Store& store, GameState& state);
 
 // ---- A new score ----

@@ -75,6 +75,7 @@ void Game::ApplyGameSettings(const GameSettingsAnswer& answer) {
     s.PaddleHitsBeforeDrop = v.PaddleHitsBeforeDrop;
     ResetPaddleHits();
     s.AccelerateBall = v.AccelerateBall;
+    StoreBatch batch(store_); // one replacement of the file for all the keys
     SavePlayOptions(s, store_);
     if (answer.ShowAllInfo)
         for (std::string_view flag :

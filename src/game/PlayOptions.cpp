@@ -1,5 +1,7 @@
 #include "game/PlayOptions.h"
 
+#include "game/Product.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -155,12 +157,23 @@ std::string FlagText(bool value) {
     return value ? "True" : "False";
 }
 
-void SavePlayOptions(const GameState& state, Store& store) {
+bool SavePlayOptions(const GameState& state, Store& store) {
+    StoreBatch batch(store);
+    bool allWritten = true;
     for (const PlayOption& option : kPlayOptionTable) {
         const std::string value =
             option.Integer ? std::to_string(state.*option.Integer) : FlagText(state.*option.Flag);
-        WriteSetting(store, kPlayOptions, option.Key, value);
+        allWritten &= WriteSetting(store, kPlayOptions, option.Key, value);
     }
+    return batch.Commit() && allWritten;
+}
+
+std::string UnsavedSettingsMessage(const std::optional<StoreFailure>& failure) {
+    const std::string text =
+        std::string(kProductName) + " could not save the settings and high scores";
+    if (!failure)
+        return text + ".";
+    return text + " in \"" + failure->Location + "\": " + failure->Reason + ".";
 }
 
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked) {

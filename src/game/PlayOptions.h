@@ -35,8 +35,13 @@ std::optional<bool> ParseFlag(std::string_view text);
 std::optional<std::int16_t> ParseInteger(std::string_view text);
 std::string FlagText(bool value);
 
-// Writes the nineteen play options from the game state, in their fixed order.
-void SavePlayOptions(const GameState& state, Store& store);
+// Writes the nineteen play options from the game state, in their fixed order, as one batch.
+// False when they could not be stored.
+bool SavePlayOptions(const GameState& state, Store& store);
+
+// What the player is told when the settings could not be stored at exit: the file and the
+// reason when the store knows them.
+std::string UnsavedSettingsMessage(const std::optional<StoreFailure>& failure);
 
 // True exactly when the game settings equal their defaults and no special mode is on.
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked);

@@ -61,14 +61,51 @@ class Sound {
     virtual void PlaySoundEffect(std::string_view path) = 0;
 };
 
+// Why the store could not keep what it was given, in words for the player.
+struct StoreFailure {
+    std::string Location; // the file (or whatever the store writes to)
+    std::string Reason;   // the system's own explanation, such as "Permission denied"
+};
+
 class Store {
   public:
     virtual ~Store() = default;
+    // The stored text, including what a batch that is still open has written.
     virtual std::optional<std::string> Read(const std::string& section,
                                             const std::string& key) const = 0;
-    // False when the value could not be stored.
+    // Stores the value at once, or inside a batch with the batch. False when it could not be
+    // stored.
     virtual bool Write(const std::string& section, const std::string& key,
                        const std::string& value) = 0;
+    // The writes between BeginBatch and the matching CommitBatch are stored in one step: all of
+    // them, or none when storing fails. Batches nest; the outermost commit stores. A store
+    // that has no such step stores every write at once.
+    virtual void BeginBatch() {}
+    // False when the batch could not be stored.
+    virtual bool CommitBatch() { return true; }
+    // What went wrong the last time a write or a batch failed; empty when the store cannot say.
+    virtual std::optional<StoreFailure> LastFailure() const { return std::nullopt; }
+};
+
+// Groups the writes made while it lives into one batch of `store`. Commit tells whether they
+// were stored; a batch that is not committed explicitly is committed when it ends.
+class StoreBatch {
+  public:
+    explicit StoreBatch(Store& store) : store_(store) { store_.BeginBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+    ~StoreBatch() {
+        if (open_)
+            store_.CommitBatch();
+    }
+    bool Commit() {
+        open_ = false;
+        return store_.CommitBatch();
+    }
+
+  private:
+    Store& store_;
+    bool open_ = true;
 };
 
 class Random {

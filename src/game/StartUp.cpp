@@ -181,10 +181,17 @@ bool Game::Shutdown() {
         return false;
     if (State.PaddleReversed)
         ReversePaddles();
-    WriteSetting(store_, kSounds, "Play Sounds", FlagText(State.PlaySounds));
-    SavePlayOptions(State, store_);
-    WriteSetting(store_, kGameOptions, "Background Image", State.BackgroundImage);
-    SaveHighScoreTable(State, store_); // the fifty records, then "Current User"
+    // One batch, so that the store replaces its file once, whole, rather than once per key.
+    StoreBatch batch(store_);
+    bool stored = WriteSetting(store_, kSounds, "Play Sounds", FlagText(State.PlaySounds));
+    stored &= SavePlayOptions(State, store_);
+    stored &= WriteSetting(store_, kGameOptions, "Background Image", State.BackgroundImage);
+    stored &= SaveHighScoreTable(State, store_); // the fifty records, then "Current User"
+    stored = batch.Commit() && stored;
+    // The window closes all the same; the player at least learns what was lost and why.
+    if (!stored)
+        dialogs_.ShowMessage(MessageIcon::Critical, UnsavedSettingsMessage(store_.LastFailure()),
+                             MessageButtons::Ok);
     return true;
 }
 

@@ -162,10 +162,13 @@ struct FakePictures final : Pictures {
     }
 };
 
-// A memory store that also keeps the order of writes.
+// A memory store that also keeps the order of writes and how they were grouped.
 struct RecordingStore final : Store {
     MemoryStore Values;
-    std::vector<std::string> Writes; // "section/key=value"
+    std::vector<std::string> Writes;  // "section/key=value"
+    std::vector<std::size_t> Batches; // the number of writes in each outermost batch, in order
+    int BatchDepth = 0;
+    std::size_t BatchStart = 0;
     std::optional<std::string> Read(const std::string& section,
                                     const std::string& key) const override {
         return Values.Read(section, key);
@@ -175,6 +178,17 @@ struct RecordingStore final : Store {
         Writes.push_back(section + "/" + key + "=" + value);
         return Values.Write(section, key, value);
     }
+    void BeginBatch() override {
+        if (BatchDepth++ == 0)
+            BatchStart = Writes.size();
+        Values.BeginBatch();
+    }
+    bool CommitBatch() override {
+        if (--BatchDepth == 0)
+            Batches.push_back(Writes.size() - BatchStart);
+        return Values.CommitBatch();
+    }
+    std::optional<StoreFailure> LastFailure() const override { return Values.LastFailure(); }
     void Set(const std::string& section, const std::string& key, const std::string& value) {
         Values.Write(section, key, value);
     }

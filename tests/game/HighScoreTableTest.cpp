@@ -66,6 +66,9 @@ TEST(HighScoreTable, ABeatenScoreIsEnteredNamedListedAndStoredAtOnce) {
         });
         ASSERT_TRUE(last != w.end() && last + 1 != w.end()) << c.Name;
         EXPECT_EQ(*(last + 1), "High Scores/Current User=" + f.S().CurrentUser) << c.Name;
+        EXPECT_NE(std::find(f.Store.Batches.begin(), f.Store.Batches.end(), 51u),
+                  f.Store.Batches.end())
+            << c.Name << ": the table and the player in one step";
         EXPECT_EQ(f.S().GamePhase, Phase::Idle) << c.Name;
     }
 }
@@ -123,6 +126,7 @@ TEST(HighScoreTable, ClearAsksAndOnlyYesResetsTable) {
     EXPECT_TRUE(f.G.ClearHighScores());
     EXPECT_EQ(f.S().HighScoreName[0], "Marnoc");
     EXPECT_EQ(f.Store.Writes.size(), 50u);
+    EXPECT_EQ(f.Store.Batches, std::vector<std::size_t>{50u});
     EXPECT_EQ(Stored(f, 0), "Marnoc, 1, 4/3/2009, 100");
 }
 

@@ -73,6 +73,8 @@ TEST(SettingsCommand, OkOutsideAGameAppliesStoresAndShowsTheGameMode) {
                                                  "Show Non Default Info=True"}
                       : std::vector<std::string>{"Show Option Info=True"};
         EXPECT_EQ(WritesTo(f, "Game Options"), flags) << c.Name;
+        // OK's keys, with the six flags when ticked, reach the store in one step.
+        EXPECT_EQ(f.Store.Batches, std::vector<std::size_t>{c.ShowAll ? 25u : 19u}) << c.Name;
         const std::vector<InfoKind> infos =
             c.ShowAll ? std::vector<InfoKind>{InfoKind::Options, InfoKind::NonDefaultSettings}
                       : std::vector<InfoKind>{InfoKind::Options};

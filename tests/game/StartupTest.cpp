@@ -232,6 +232,7 @@ TEST(Shutdown, WritesSettingsInOrderAndUnswapsReversedKeys) {
     EXPECT_EQ(w[21], "High Scores/High Score 0=Marnoc,1,4/3/2009,100");
     EXPECT_EQ(w[70], "High Scores/High Score 49=Marnoc,1,4/3/2009,100");
     EXPECT_EQ(w[71], "High Scores/Current User=Unnamed Player");
+    EXPECT_EQ(f.Store.Batches, std::vector<std::size_t>{w.size()}) << "one step for all keys";
 
     // The next start reads what was written.
     GameFixture next;
@@ -239,6 +240,29 @@ TEST(Shutdown, WritesSettingsInOrderAndUnswapsReversedKeys) {
     next.G.StartUp();
     EXPECT_FALSE(next.G.State.PlaySounds);
     EXPECT_EQ(next.G.State.LeftPaddleKey, 37);
+}
+
+TEST(Shutdown, SettingsThatCannotBeStoredAreReportedOnceAndTheGameStillEnds) {
+    const StoreFailure failure{"/home/anne/.config/Quorvel/Quorvel.conf", "Read-only file system"};
+    for (const std::optional<StoreFailure>& why :
+         {std::optional(failure), std::optional<StoreFailure>()}) {
+        GameFixture f;
+        f.Store.Set("Sounds", "Play Sounds", "True");
+        f.G.StartUp();
+        f.G.State.PlaySounds = false;
+        f.Store.Values.SetFailWrites(true, why);
+        EXPECT_TRUE(f.G.Shutdown());
+        ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(f.Dialogs.Messages[0].Icon, MessageIcon::Critical);
+        EXPECT_EQ(f.Dialogs.Messages[0].Buttons, MessageButtons::Ok);
+        EXPECT_EQ(f.Dialogs.Messages[0].Text,
+                  why ? "Quorvel could not save the settings and high scores in "
+                        "\"/home/anne/.config/Quorvel/Quorvel.conf\": Read-only file system."
+                      : "Quorvel could not save the settings and high scores.");
+        // All or nothing: no key of the failed batch reached the store.
+        EXPECT_EQ(f.Store.Values.Read("Sounds", "Play Sounds"), "True");
+        EXPECT_EQ(f.Store.Values.All().size(), 1u);
+    }
 }
 
 TEST(Shutdown, AGameInProgressAsksFirstAndNoKeepsEverything) {
