@@ -2,330 +2,66 @@
 
 #include "game/Product.h"
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QList>
-#include <QMap>
-#include <QSettings>
-#include <QStringDecoder>
-#include <QVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #include <utility>
 
-// Why a format of our own rather than QSettings::IniFormat: Qt's INI reader turns an unquoted
-// value with commas into a list, escapes non-ASCII text and spaces in keys, and treats a
-// "General" section specially. A high score record such as "Marnoc, 1, 4/3/2009, 100" must come
-// back as the very text a player typed into the file, so values are read as raw text. The
-// reader and writer below keep the same plain syntax ([section], key=value, ; comments), while
-// QSettings still provides the per-user file location, the lock against a second writer and the
-// atomic replacement of the file on every sync (QSaveFile, since atomic sync is required by
-// default).
-//
-// Syntax details:
-// - A value is the text after the first '=', without the blanks around it. A value that would
-//   not survive that (blanks at its ends, control characters, a leading double quote) is
-//   written in double quotes with C-style escapes; a quoted value is read back only when it
-//   parses completely, otherwise the raw text is the value.
-// - Section and key names escape the characters the syntax uses as %XX.
-// - A line that is not valid UTF-8, holds control characters or has no recognisable shape is
-//   skipped; keys below a broken section header are skipped until the next good header.
+// The store reads and writes the file itself rather than through QSettings: QSettings reports
+// a failed write only as "AccessError", while the player is owed the system's reason, and it
+// rewrites the whole file for every key. The file's location and its text are the same as when
+// QSettings wrote it.
 
 namespace quorvel {
 
 namespace {
 
-bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\t';
+// How long a write waits for another instance of the game that is rewriting the file. Even a
+// huge file takes far less.
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-bool IsControl(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
+// Holds the settings folder's advisory lock while the file is read, merged and replaced, so
+// that two instances of the game do not drop each other's values. The system releases it when
+// its holder ends, however it ends: a killed game leaves no lock behind. (QLockFile, which
+// QSettings uses, leaves an empty lock file when killed at the wrong moment, and then every
+// write waits until the file is old enough to count as stale.)
+class FolderLock {
+  public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+        // A lock held on and on (a hung game) or not supported at all only delays the write:
+        // the replacement is atomic either way, so the write goes ahead.
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_); // releases the lock
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-QString TrimBlanks(const QString& s) {
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && IsBlank(s[first])) {
-        ++first;
-    }
-    while (last > first && IsBlank(s[last - 1])) {
-        --last;
-    }
-    return s.mid(first, last - first);
-}
-
-int HexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    return -1;
-}
-
-void AppendHex(QString& out, char16_t c) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    out += QChar(kDigits[(c >> 4) & 0xF]);
-    out += QChar(kDigits[c & 0xF]);
-}
-
-bool NameCharNeedsEscape(QChar c) {
-    switch (c.unicode()) {
-    case u'%':
-    case u'/':
-    case u'\\':
-    case u'=':
-    case u'[':
-    case u']':
-    case u';':
-    case u'#':
-    case u'"':
-        return true;
-    default:
-        return IsControl(c);
-    }
-}
-
-QString EncodeName(const QString& name) {
-    QString out;
-    out.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const bool edgeBlank = c == u' ' && (i == 0 || i == name.size() - 1);
-        if (NameCharNeedsEscape(c) || edgeBlank) {
-            out += u'%';
-            AppendHex(out, c.unicode());
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Only ASCII is ever escaped; any other %-sequence is taken literally.
-QString DecodeName(const QString& name) {
-    QString out;
-    out.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name[i] == u'%' && i + 2 < name.size() && HexValue(name[i + 1]) >= 0 &&
-            HexValue(name[i + 2]) >= 0) {
-            const int value = HexValue(name[i + 1]) * 16 + HexValue(name[i + 2]);
-            if (value < 0x80) {
-                out += QChar(static_cast<char16_t>(value));
-                i += 2;
-                continue;
-            }
-        }
-        out += name[i];
-    }
-    return out;
-}
-
-// Names as they appear in the settings map: always escaped, so that every map key is exactly
-// "section/key" however the file was edited.
-QString MapName(const QString& fileName) {
-    return EncodeName(DecodeName(fileName));
-}
-
-bool ValueNeedsQuotes(const QString& v) {
-    if (v.isEmpty()) {
-        return false;
-    }
-    if (IsBlank(v.front()) || IsBlank(v.back()) || v.front() == u'"') {
-        return true;
-    }
-    for (QChar c : v) {
-        if (IsControl(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QString QuoteValue(const QString& v) {
-    QString out = QStringLiteral("\"");
-    for (QChar c : v) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'"':
-            out += QStringLiteral("\\\"");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        default:
-            if (IsControl(c)) {
-                out += QStringLiteral("\\x");
-                AppendHex(out, c.unicode());
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += u'"';
-    return out;
-}
-
-bool UnquoteValue(const QString& raw, QString& out) {
-    if (raw.size() < 2 || raw.front() != u'"' || raw.back() != u'"') {
-        return false;
-    }
-    out.clear();
-    const qsizetype end = raw.size() - 1;
-    for (qsizetype i = 1; i < end; ++i) {
-        const QChar c = raw[i];
-        if (c == u'"') {
-            return false;
-        }
-        if (c != u'\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= end) {
-            return false;
-        }
-        switch (raw[i].unicode()) {
-        case u'\\':
-            out += u'\\';
-            break;
-        case u'"':
-            out += u'"';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'x': {
-            if (i + 2 >= end) {
-                return false;
-            }
-            const int high = HexValue(raw[i + 1]);
-            const int low = HexValue(raw[i + 2]);
-            if (high < 0 || low < 0) {
-                return false;
-            }
-            out += QChar(static_cast<char16_t>(high * 16 + low));
-            i += 2;
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-QString ParseValue(const QString& raw) {
-    QString unquoted;
-    return UnquoteValue(raw, unquoted) ? unquoted : raw;
-}
-
-bool DecodeLine(const QByteArray& bytes, QString& line) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    line = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return false;
-    }
-    for (QChar c : line) {
-        if (IsControl(c) && c != u'\t') {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ReadConf(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray data = device.readAll();
-    QString section;
-    bool sectionReadable = true;
-    for (QByteArray bytes : data.split('\n')) {
-        if (bytes.endsWith('\r')) {
-            bytes.chop(1);
-        }
-        QString line;
-        if (!DecodeLine(bytes, line)) {
-            continue;
-        }
-        line = TrimBlanks(line);
-        if (line.isEmpty() || line.front() == u';' || line.front() == u'#') {
-            continue;
-        }
-        if (line.front() == u'[') {
-            section = TrimBlanks(line.mid(1, line.size() - 2));
-            sectionReadable = line.back() == u']' && !section.isEmpty();
-            if (sectionReadable) {
-                section = MapName(section);
-            }
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        const QString key = TrimBlanks(line.left(equals));
-        if (!sectionReadable || equals < 0 || key.isEmpty()) {
-            continue;
-        }
-        const QString mapKey = section.isEmpty() ? MapName(key) : section + u'/' + MapName(key);
-        map.insert(mapKey, ParseValue(TrimBlanks(line.mid(equals + 1))));
-    }
-    // Unreadable lines are dropped rather than reported: the rest of the file is still good.
-    return true;
-}
-
-bool WriteConf(QIODevice& device, const QSettings::SettingsMap& map) {
-    QString text;
-    QMap<QString, QList<std::pair<QString, QString>>> sections;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const QString value = it.value().toString();
-        const QString shown = ValueNeedsQuotes(value) ? QuoteValue(value) : value;
-        const qsizetype slash = it.key().indexOf(u'/');
-        if (slash < 0) {
-            text += it.key() + u'=' + shown + u'\n';
-        } else {
-            sections[it.key().left(slash)].append({it.key().mid(slash + 1), shown});
-        }
-    }
-    for (auto it = sections.constBegin(); it != sections.constEnd(); ++it) {
-        if (!text.isEmpty()) {
-            text += u'\n';
-        }
-        text += u'[' + it.key() + QStringLiteral("]\n");
-        for (const auto& [key, shown] : it.value()) {
-            text += key + u'=' + shown + u'\n';
-        }
-    }
-    const QByteArray bytes = text.toUtf8();
-    return device.write(bytes) == bytes.size();
-}
-
-QSettings::Format ConfFormat() {
-    // Qt keeps registered formats for the whole process and has only a few slots, so the
-    // format is registered once.
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), ReadConf, WriteConf, Qt::CaseSensitive);
-    return format;
-}
-
-QString MapKey(const std::string& section, const std::string& key) {
-    return EncodeName(QString::fromStdString(section)) + u'/' +
-           EncodeName(QString::fromStdString(key));
-}
+  private:
+    int fd_;
+};
 
 } // namespace
 
@@ -333,35 +69,153 @@ IniStore::IniStore() {
     // The product names both the folder and the file: ~/.config/<product>/<product>.conf.
     const QString product =
         QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size()));
-    filePath_ = QSettings(ConfFormat(), QSettings::UserScope, product, product).fileName();
+    filePath_ = QSettings(ConfSettingsFormat(), QSettings::UserScope, product, product).fileName();
 }
 
 IniStore::IniStore(QString filePath) : filePath_(std::move(filePath)) {}
 
-// A fresh QSettings per call: its status then tells about this call alone (Qt keeps an error
-// status once set), and Qt's own cache still avoids re-parsing an unchanged file.
+// 0 and the file's stamp, or the error number; a folder in the file's place is an error.
+int IniStore::Stat(FileStamp& stamp) const {
+    struct stat info {};
+    if (::stat(QFile::encodeName(filePath_).constData(), &info) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    stamp = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+             info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return 0;
+}
+
+IniStore::FileState IniStore::Refresh(QString* why) const {
+    FileStamp stamp;
+    if (const int error = Stat(stamp); error != 0) {
+        entries_.clear();
+        stamp_.reset();
+        if (error == ENOENT) {
+            return FileState::Missing;
+        }
+        if (why) {
+            *why = qt_error_string(error);
+        }
+        return FileState::Unreadable;
+    }
+    if (stamp_ == stamp) {
+        return FileState::Read;
+    }
+    // The stamp is taken before reading: should the file change meanwhile, the next call sees
+    // a different stamp and reads it again.
+    QFile file(filePath_);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (why) {
+            *why = file.errorString();
+        }
+        entries_.clear();
+        stamp_.reset();
+        return FileState::Unreadable;
+    }
+    entries_ = ParseConf(data);
+    stamp_ = stamp;
+    return FileState::Read;
+}
+
 std::optional<std::string> IniStore::Read(const std::string& section,
                                           const std::string& key) const {
     if (key.empty()) {
         return std::nullopt;
     }
-    const QSettings settings(filePath_, ConfFormat());
-    const QVariant value = settings.value(MapKey(section, key));
-    if (!value.isValid()) {
+    const QString name = ConfEntryName(section, key);
+    if (const auto it = pending_.constFind(name); it != pending_.constEnd()) {
+        return it->toStdString();
+    }
+    if (Refresh() != FileState::Read) {
         return std::nullopt;
     }
-    return value.toString().toStdString();
+    const auto it = entries_.constFind(name);
+    if (it == entries_.constEnd()) {
+        return std::nullopt;
+    }
+    return it->toStdString();
 }
 
 bool IniStore::Write(const std::string& section, const std::string& key, const std::string& value) {
     if (key.empty()) {
         return false;
     }
-    QSettings settings(filePath_, ConfFormat());
-    settings.setValue(MapKey(section, key), QString::fromStdString(value));
-    // Flushed at once, so a value written before the program is killed is not lost.
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QString name = ConfEntryName(section, key);
+    if (batchDepth_ > 0) {
+        pending_.insert(name, QString::fromStdString(value));
+        return true;
+    }
+    return Replace(ConfEntries{{name, QString::fromStdString(value)}});
+}
+
+void IniStore::BeginBatch() {
+    ++batchDepth_;
+}
+
+bool IniStore::CommitBatch() {
+    if (batchDepth_ == 0) {
+        return false;
+    }
+    if (--batchDepth_ > 0) {
+        return true;
+    }
+    const ConfEntries changes = std::exchange(pending_, {});
+    return changes.isEmpty() || Replace(changes);
+}
+
+bool IniStore::Replace(const ConfEntries& changes) {
+    // A missing folder is made; when that fails, opening the file below says why.
+    const QString folder = QFileInfo(filePath_).absolutePath();
+    QDir().mkpath(folder);
+    const FolderLock lock(folder);
+
+    QString why;
+    const FileState state = Refresh(&why);
+    if (state == FileState::Unreadable) {
+        // Writing now would drop every value the file holds.
+        return Fail(why);
+    }
+    // QSaveFile would refuse such a file too, but without the system's reason.
+    if (state == FileState::Read && ::access(QFile::encodeName(filePath_).constData(), W_OK) != 0) {
+        return Fail(qt_error_string(errno));
+    }
+    ConfEntries merged = entries_;
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+        merged.insert(it.key(), it.value());
+    }
+    const QByteArray bytes = FormatConf(merged);
+
+    // Unbuffered: a write that does not fit on the disk fails here with the system's reason,
+    // rather than the buffered tail being lost at commit without a word.
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return Fail(file.errorString());
+    }
+    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
+        // Not committed, so the old file stays; the temporary one goes with `file`.
+        return Fail(file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : qt_error_string(errno));
+    }
+    if (!file.commit()) {
+        return Fail(file.errorString());
+    }
+    // The file now holds exactly `merged`: no need to read it back.
+    entries_ = std::move(merged);
+    FileStamp stamp;
+    stamp_ = Stat(stamp) == 0 ? std::optional(stamp) : std::nullopt;
+    return true;
+}
+
+bool IniStore::Fail(const QString& reason) {
+    lastFailure_ = StoreFailure{filePath_.toStdString(), reason.toStdString()};
+    return false;
 }
 
 } // namespace quorvel

@@ -1,16 +1,30 @@
 // The settings file on disk: its syntax as players edit it, damage, atomic replacement and
 // failures.
 #include "settings/IniStore.h"
+#include "settings/ConfText.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -196,19 +210,283 @@ TEST_F(IniStoreTest, AWriteReplacesTheFileInOneStep) {
               QStringList{QStringLiteral("Quorvel.conf")});
 }
 
-TEST_F(IniStoreTest, AnUnwritableLocationMakesWriteFail) {
-    WriteFile("[Sounds]\nPlay Sounds=False\n");
-    const QString underAFile = Path() + QStringLiteral("/Quorvel.conf");
-    const QString aFolder = dir.filePath(QStringLiteral("folder"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+// The writes of an exit: every section, a full high score table, and values that need quoting
+// or escaping.
+std::vector<std::array<std::string, 3>> ExitWrites() {
+    std::vector<std::array<std::string, 3>> writes = {
+        {"Sounds", "Play Sounds", "False"},
+        {"Play Options", "Initial Balls", "7"},
+        {"Play Options", "Aim with paddle", "True"},
+        {"Game Options", "Background Image", "/home/zoë/Pictures/\"Sea\" = Sky.bmp"},
+    };
+    for (int i = 0; i < 50; ++i) {
+        writes.push_back(
+            {"High Scores", "High Score " + std::to_string(i),
+             "Zoë " + std::to_string(i) + "*,12,1/2/2026," + std::to_string(9000 - i)});
+    }
+    writes.push_back({"High Scores", "Current User", " Zoë "});
+    writes.push_back({"", "No Section", "top level"});
+    return writes;
+}
 
-    for (const QString& path : {underAFile, aFolder}) {
-        SCOPED_TRACE(path.toStdString());
-        IniStore store(path);
-        EXPECT_FALSE(store.Write("Sounds", "Play Sounds", "True"));
-        EXPECT_EQ(store.Read("Sounds", "Play Sounds"), std::nullopt);
+TEST_F(IniStoreTest, ABatchReplacesTheFileOnceWithTheBytesOfSingleWrites) {
+    const auto writes = ExitWrites();
+    auto statFile = [this] {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(Path()).constData(), &info), 0);
+        return info.st_ino;
+    };
+
+    // How the file was written before batches: through QSettings, one key at a time.
+    UseFileFor(0);
+    WriteFile(kHandWritten);
+    for (const auto& [section, key, value] : writes) {
+        QSettings settings(Path(), ConfSettingsFormat());
+        settings.setValue(ConfEntryName(section, key), QString::fromStdString(value));
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+    const QByteArray perKeyThroughQt = ReadFile();
+    EXPECT_TRUE(perKeyThroughQt.startsWith("No Section=top level\n\n[Extra]\nUnknown=kept\n"));
+    EXPECT_TRUE(
+        perKeyThroughQt.contains("\nBackground Image=/home/zoë/Pictures/\"Sea\" = Sky.bmp\n"));
+    EXPECT_TRUE(perKeyThroughQt.contains(
+        "\nCurrent User=\" Zoë \"\nHigh Score 0=Zoë 0*,12,1/2/2026,9000\n"));
+
+    UseFileFor(1);
+    WriteFile(kHandWritten);
+    IniStore single(Path());
+    for (const auto& [section, key, value] : writes) {
+        ASSERT_TRUE(single.Write(section, key, value));
+    }
+    EXPECT_EQ(ReadFile(), perKeyThroughQt);
+
+    UseFileFor(2);
+    WriteFile(kHandWritten);
+    const auto inodeBefore = statFile();
+    IniStore batched(Path());
+    const IniStore otherReader(Path());
+    batched.BeginBatch();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto& [section, key, value] = writes[i];
+        // A nested batch, as when the high score table is saved inside the exit's batch.
+        if (i == 4) {
+            batched.BeginBatch();
+        }
+        ASSERT_TRUE(batched.Write(section, key, value));
+        if (i == 20) {
+            ASSERT_TRUE(batched.CommitBatch());
+        }
+    }
+    // Nothing reaches the disk before the outermost commit, but the batch reads its own values.
+    EXPECT_EQ(ReadFile(), QByteArray(kHandWritten));
+    EXPECT_EQ(statFile(), inodeBefore);
+    EXPECT_EQ(batched.Read("High Scores", "Current User"), " Zoë ");
+    EXPECT_EQ(otherReader.Read("High Scores", "Current User"), "Anne Dupré");
+    ASSERT_TRUE(batched.CommitBatch());
+    EXPECT_NE(statFile(), inodeBefore);
+    EXPECT_EQ(ReadFile(), perKeyThroughQt);
+    EXPECT_EQ(otherReader.Read("High Scores", "Current User"), " Zoë ");
+    EXPECT_FALSE(batched.CommitBatch()) << "a commit without a batch";
+}
+
+// Tries a single write and a batch at `path`, which cannot be written for `reason`: both fail,
+// the store names the file and the system's reason, and a file that was there stays as it was.
+void ExpectRefusedWrites(const QString& path, const std::string& reason) {
+    QFile original(path);
+    const QByteArray before = original.open(QIODevice::ReadOnly) ? original.readAll() : "";
+    IniStore store(path);
+    EXPECT_FALSE(store.LastFailure());
+    EXPECT_FALSE(store.Write("Sounds", "Play Sounds", "True"));
+    ASSERT_TRUE(store.LastFailure());
+    EXPECT_EQ(store.LastFailure()->Location, path.toStdString());
+    EXPECT_EQ(store.LastFailure()->Reason, reason);
+
+    store.BeginBatch();
+    EXPECT_TRUE(store.Write("Sounds", "Play Sounds", "True"));
+    EXPECT_FALSE(store.CommitBatch());
+    EXPECT_EQ(store.LastFailure()->Reason, reason);
+    QFile after(path);
+    EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : "", before);
+}
+
+TEST_F(IniStoreTest, AFolderInTheWayNamesTheFileAndTheReason) {
+    WriteFile("[Sounds]\nPlay Sounds=False\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    {
+        SCOPED_TRACE("a folder in the file's place");
+        ExpectRefusedWrites(dir.filePath(QStringLiteral("folder")), "Is a directory");
+    }
+    {
+        SCOPED_TRACE("a path below a file");
+        ExpectRefusedWrites(Path() + QStringLiteral("/Quorvel.conf"), "Not a directory");
     }
     EXPECT_FALSE(IniStore(Path()).Write("", "", "no key"));
+}
+
+TEST_F(IniStoreTest, MissingPermissionsNameTheFileAndTheReason) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads and writes whatever the permissions say";
+    }
+    WriteFile("[Sounds]\nPlay Sounds=False\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    const QString inReadOnly = dir.filePath(QStringLiteral("readonly/Quorvel.conf"));
+    const QString unreadable = dir.filePath(QStringLiteral("secret.conf"));
+    ASSERT_TRUE(QFile::copy(Path(), inReadOnly));
+    ASSERT_TRUE(QFile::copy(Path(), unreadable));
+    const QByteArray folder = QFile::encodeName(dir.filePath(QStringLiteral("readonly")));
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), 0), 0);
+    {
+        SCOPED_TRACE("a read-only folder");
+        ExpectRefusedWrites(inReadOnly, "Permission denied");
+    }
+    {
+        // Rewriting a file that cannot be read would drop every value in it.
+        SCOPED_TRACE("a file that cannot be read");
+        ExpectRefusedWrites(unreadable, "Permission denied");
+        ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), 0644), 0);
+        QFile file(unreadable);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("[Sounds]\nPlay Sounds=False\n"));
+    }
+    ::chmod(folder.constData(), 0755);
+}
+
+TEST_F(IniStoreTest, AFolderLockHeldOnAndOnDelaysAWriteButDoesNotStopIt) {
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0); // as a hung second game would hold it
+    IniStore store(Path());
+    EXPECT_TRUE(store.Write("Sounds", "Play Sounds", "False"));
+    ::close(folder);
+    EXPECT_EQ(IniStore(Path()).Read("Sounds", "Play Sounds"), "False");
+}
+
+// Runs `body` in a child process with a mount table of its own, in which a 64 KiB tmpfs is
+// mounted on `folder`: the way to a full disk and a read-only file system that binds root too,
+// without touching the machine's own mounts. Returns body's answer, or nothing with `whyNot`
+// set when the system allows no private mounts.
+std::optional<std::string> InPrivateTmpfs(const QString& folder,
+                                          const std::function<std::string()>& body,
+                                          std::string& whyNot) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        whyNot = "no pipe";
+        return std::nullopt;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const auto reply = [&](const std::string& text) {
+            (void)!::write(fds[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        const auto fail = [&](const char* step) {
+            reply(std::string("\x01") + step + ": " + std::strerror(errno));
+        };
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (uid == 0 ? ::unshare(CLONE_NEWNS) != 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            fail("unshare");
+        }
+        if (uid != 0) {
+            // Become root of the new user namespace, which may mount a tmpfs.
+            const std::pair<const char*, std::string> maps[] = {
+                {"/proc/self/setgroups", "deny"},
+                {"/proc/self/uid_map", "0 " + std::to_string(uid) + " 1"},
+                {"/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"}};
+            for (const auto& [file, text] : maps) {
+                QFile map(QString::fromLatin1(file));
+                if (!map.open(QIODevice::WriteOnly) || map.write(text.c_str()) < 0) {
+                    fail(file);
+                }
+            }
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            fail("private mounts");
+        }
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
+            fail("mount tmpfs");
+        }
+        reply(body());
+    }
+    ::close(fds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!answer.empty() && answer[0] == '\x01') {
+        whyNot = answer.substr(1);
+        return std::nullopt;
+    }
+    return answer;
+}
+
+TEST_F(IniStoreTest, AFullDiskAndAReadOnlyFileSystemAreReportedWithTheSystemsReason) {
+    const QString folder = dir.filePath(QStringLiteral("mount"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mount")));
+    const QString path = folder + QStringLiteral("/Quorvel.conf");
+    const QByteArray old = "[Sounds]\nPlay Sounds=False\n";
+    struct Case {
+        const char* Name;
+        std::function<bool()> Break; // turns the fresh file system into the failing one
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"full disk",
+         [&] {
+             QFile filler(folder + QStringLiteral("/filler"));
+             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                 return false;
+             }
+             const QByteArray block(4096, 'x');
+             while (filler.write(block) == block.size()) {
+             }
+             return true;
+         },
+         "No space left on device"},
+        {"read-only file system",
+         [&] {
+             return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                            MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         "Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string whyNot;
+        const auto answer = InPrivateTmpfs(
+            folder,
+            [&]() -> std::string {
+                IniStore store(path);
+                if (!store.Write("Sounds", "Play Sounds", "False") || !c.Break()) {
+                    return "could not prepare the file system";
+                }
+                // The exit's batch, with a high score table's worth of text.
+                store.BeginBatch();
+                for (int i = 0; i < 50; ++i) {
+                    store.Write("High Scores", "High Score " + std::to_string(i),
+                                "Anne,70,12/31/2026,999999");
+                }
+                if (store.CommitBatch() || !store.LastFailure()) {
+                    return "the batch was stored";
+                }
+                QFile file(path);
+                const bool kept = file.open(QIODevice::ReadOnly) && file.readAll() == old;
+                return store.LastFailure()->Location + "|" + store.LastFailure()->Reason +
+                       (kept ? "|kept" : "|changed");
+            },
+            whyNot);
+        if (!answer) {
+            GTEST_SKIP() << "no private mount on this system (" << whyNot << ")";
+        }
+        EXPECT_EQ(*answer, path.toStdString() + "|" + c.Reason + "|kept");
+    }
 }
 
 TEST_F(IniStoreTest, TheUsersFileLivesInTheConfigFolder) {

@@ -96,11 +96,35 @@ TYPED_TEST(StoreContractTest, WritingReplacesThePreviousValue) {
     EXPECT_EQ(this->fixture.Reopen(std::move(store))->Read("Sounds", "Play Sounds"), "False");
 }
 
+TYPED_TEST(StoreContractTest, ABatchIsReadBackAtOnceAndStoredAtItsOutermostCommit) {
+    auto store = this->fixture.Open();
+    ASSERT_TRUE(store->Write("Sounds", "Play Sounds", "True"));
+    store->BeginBatch();
+    ASSERT_TRUE(store->Write("Sounds", "Play Sounds", "False"));
+    store->BeginBatch();
+    ASSERT_TRUE(store->Write("High Scores", "Current User", "Anne"));
+    EXPECT_TRUE(store->CommitBatch());
+    EXPECT_EQ(store->Read("Sounds", "Play Sounds"), "False") << "the batch reads its own values";
+    EXPECT_EQ(store->Read("High Scores", "Current User"), "Anne");
+    EXPECT_TRUE(store->CommitBatch());
+    EXPECT_FALSE(store->CommitBatch()) << "no batch is open";
+    auto reopened = this->fixture.Reopen(std::move(store));
+    EXPECT_EQ(reopened->Read("Sounds", "Play Sounds"), "False");
+    EXPECT_EQ(reopened->Read("High Scores", "Current User"), "Anne");
+}
+
 TEST(MemoryStoreTest, RefusedWritesLeaveTheStoreUnchanged) {
     MemoryStore store;
     ASSERT_TRUE(store.Write("Sounds", "Play Sounds", "True"));
-    store.SetFailWrites(true);
+    store.SetFailWrites(true, StoreFailure{"memory", "full"});
     EXPECT_FALSE(store.Write("Sounds", "Play Sounds", "False"));
+    EXPECT_EQ(store.Read("Sounds", "Play Sounds"), "True");
+    EXPECT_EQ(store.LastFailure()->Reason, "full");
+    // A batch is refused as a whole, at its commit.
+    store.BeginBatch();
+    EXPECT_TRUE(store.Write("Sounds", "Play Sounds", "False"));
+    EXPECT_TRUE(store.Write("High Scores", "Current User", "Anne"));
+    EXPECT_FALSE(store.CommitBatch());
     EXPECT_EQ(store.Read("Sounds", "Play Sounds"), "True");
     EXPECT_EQ(store.All().size(), 1U);
 }
