@@ -103,13 +103,66 @@ QString TruncatedBmp(const QByteArray& bytes) {
     if ((compression == 0 || compression == 3) && width > 0 && bits > 0) {
         const std::int64_t stride = (static_cast<std::int64_t>(width) * bits + 31) / 32 * 4;
         const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-        needed = std::max(needed, pixels + stride * rows);
+        // Saturated: a header may announce more bytes than 64 bits can count.
+        constexpr std::int64_t kBeyondAnyFile = std::int64_t{1} << 62;
+        const std::int64_t image =
+            rows != 0 && stride > kBeyondAnyFile / rows ? kBeyondAnyFile : stride * rows;
+        needed = std::max(needed, pixels + image);
     }
     if (size >= needed)
         return {};
     return QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
         .arg(size)
         .arg(needed);
+}
+
+// A GIF cut short inside its picture: Qt's reader, too, shows the rows it got and calls it a
+// success. The picture is whole when the data blocks of the first image, the one shown, end
+// inside the file. Empty when it is whole, or when the walk meets something it does not know:
+// Qt's reader then says what is wrong.
+QString TruncatedGif(const QByteArray& bytes) {
+    constexpr qsizetype kScreenEnd = 13; // signature, version, logical screen
+    const qsizetype size = bytes.size();
+    if (size < kScreenEnd) {
+        return {};
+    }
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto colourTable = [](unsigned char flags) {
+        return (flags & 0x80) != 0 ? 3 * (qsizetype{2} << (flags & 7)) : 0;
+    };
+    qsizetype at = kScreenEnd + colourTable(byte(10));
+    // Steps over a chain of data blocks; false when the file ends before its terminator.
+    const auto skipBlocks = [&] {
+        while (at < size) {
+            const unsigned char length = byte(at++);
+            if (length == 0) {
+                return true;
+            }
+            at += length;
+        }
+        return false;
+    };
+    while (at < size) {
+        const unsigned char kind = byte(at++);
+        if (kind == 0x21) { // an extension: its label, then data blocks
+            ++at;
+            if (!skipBlocks()) {
+                break;
+            }
+        } else if (kind == 0x2C) { // the image: descriptor, colour table, code size, data blocks
+            if (size - at < 9) {
+                break;
+            }
+            at += 9 + colourTable(byte(at + 8)) + 1;
+            if (skipBlocks()) {
+                return {};
+            }
+            break;
+        } else {
+            return {};
+        }
+    }
+    return QStringLiteral("the file ends inside the picture");
 }
 
 PictureResult Decode(const QByteArray& bytes, Format format) {
@@ -119,6 +172,8 @@ PictureResult Decode(const QByteArray& bytes, Format format) {
             return {{}, cut};
         return DecodeWithQt(bytes, "bmp");
     case Format::Gif:
+        if (const QString cut = TruncatedGif(bytes); !cut.isEmpty())
+            return {{}, cut};
         return DecodeWithQt(bytes, "gif");
     case Format::Jpeg:
         return DecodeWithQt(bytes, "jpeg");
@@ -153,7 +208,10 @@ PictureResult LoadPicture(const QString& path) {
     if (file.size() > kMaxFileBytes) {
         return Failure(path, QStringLiteral("the file is too large"));
     }
-    const QByteArray bytes = file.readAll();
+    return DecodePicture(file.readAll(), path);
+}
+
+PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
     if (bytes.isEmpty()) {
         return Failure(path, QStringLiteral("the file is empty"));
     }

@@ -18,4 +18,8 @@ struct PictureResult {
 // no known format.
 PictureResult LoadPicture(const QString& path);
 
+// The same for a file's bytes already read; `path` names the file in the error text and gives
+// the extension.
+PictureResult DecodePicture(const QByteArray& bytes, const QString& path);
+
 } // namespace quorvel

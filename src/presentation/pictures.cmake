@@ -1,4 +1,4 @@
-list(APPEND QUORVEL_PRESENTATION_SOURCES
+list(APPEND QUORVEL_PICTURE_SOURCES
     PictureLoader.cpp
     MetafileCanvas.cpp
     EmfReader.cpp

@@ -216,6 +216,18 @@ TEST_F(PictureLoaderTest, ABmpShorterThanItsHeaderSaysIsRefused) {
     EXPECT_FALSE(LoadPicture(Write("unsized-cut.bmp", unsized.left(unsized.size() - 10))).ok());
 }
 
+// Qt's reader shows what it got of a GIF cut inside its image data, the rest left blank.
+TEST_F(PictureLoaderTest, AGifCutInsideItsPictureIsRefused) {
+    // kGif: the code size at 35, one data block at 36 - 39, its terminator at 40, the trailer 41.
+    for (qsizetype cut : {38, 39, 40}) {
+        const PictureResult result = LoadPicture(Write("cut.gif", kGif.left(cut)));
+        EXPECT_FALSE(result.ok()) << cut;
+        EXPECT_TRUE(result.error.contains("ends inside the picture")) << cut;
+    }
+    // Without only its trailer the picture is whole.
+    EXPECT_TRUE(LoadPicture(Write("no-trailer.gif", kGif.left(kGif.size() - 1))).ok());
+}
+
 TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
     QByteArray bmp = Encode(Pattern(), "BMP");
     const auto setWord = [&bmp](int at, std::uint32_t value) {

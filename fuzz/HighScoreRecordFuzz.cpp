@@ -1,0 +1,86 @@
+// The high score records as the settings file holds them: the input is split at line breaks
+// into up to fifty records, loaded as the table, shown as the list, saved and loaded again.
+#include "game/GameState.h"
+#include "game/HighScores.h"
+#include "game/Ports.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using quorvel::GameState;
+using quorvel::HighScoreEntry;
+
+class Records final : public quorvel::Store {
+  public:
+    std::optional<std::string> Read(const std::string& section,
+                                    const std::string& key) const override {
+        const auto found = values_.find({section, key});
+        return found == values_.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool Write(const std::string& section, const std::string& key,
+               const std::string& value) override {
+        values_[{section, key}] = value;
+        return true;
+    }
+
+  private:
+    std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    Records store;
+    for (int i = 0; i < quorvel::kHighScoreEntries && !text.empty(); ++i) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view record = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        store.Write("High Scores", quorvel::HighScoreKey(i), std::string(record));
+        // A record that reads is written back as one that reads the same.
+        if (const std::optional<HighScoreEntry> entry = quorvel::ParseHighScoreRecord(record)) {
+            Check(quorvel::ParseHighScoreRecord(quorvel::FormatHighScoreRecord(*entry)) == entry);
+        }
+    }
+
+    auto state = std::make_unique<GameState>();
+    quorvel::LoadHighScoreTable(store, *state);
+    std::vector<quorvel::HighScoreRow> rows =
+        quorvel::HighScoreListRows(*state, quorvel::HighScoreListSort{});
+    quorvel::HighScoreListSort sort;
+    for (std::string_view header : quorvel::kHighScoreHeaders) {
+        quorvel::ClickHighScoreHeader(header, *state, sort, rows);
+    }
+    quorvel::FirstEligibleOffer(rows);
+
+    // The table survives being saved and loaded: nothing unreadable, nothing changed.
+    Records saved;
+    Check(quorvel::SaveHighScoreTable(*state, saved));
+    auto again = std::make_unique<GameState>();
+    Check(quorvel::LoadHighScoreTable(saved, *again).empty());
+    for (int i = 0; i < quorvel::kHighScoreEntries; ++i) {
+        Check(quorvel::HighScoreEntryAt(*again, i) == quorvel::HighScoreEntryAt(*state, i));
+    }
+    return 0;
+}
