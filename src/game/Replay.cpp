@@ -238,7 +238,7 @@ bool ReadTimer(Words& w, VirtualTimers::Slots& slots) {
 
 } // namespace
 
-std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
+std::optional<Replay> ParseReplay(std::string_view text, std::string& error, bool unfinished) {
     Lines lines(text);
     std::string_view line;
     const auto fail = [&](std::string_view what) {
@@ -328,8 +328,11 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
 
     std::int64_t last = start.Now;
     for (;;) {
-        if (!lines.Next(line))
+        if (!lines.Next(line)) {
+            if (unfinished)
+                return replay;
             return truncated();
+        }
         Words w(line);
         std::string_view first;
         if (!w.Next(first))
@@ -594,8 +597,10 @@ bool StartsNewGame(const Game& game, InputKind kind) {
 void InputEntry::Apply(InputEvent event) {
     event.Time = timers_.Now();
     if (recorder_) {
-        if (!recorder_->Recording() && StartsNewGame(game_, event.Kind))
+        if (!recorder_->Recording() && StartsNewGame(game_, event.Kind)) {
             recorder_->Begin(CaptureStart(game_, timers_, random_));
+            recordedGameUnderWay_ = false;
+        }
         recorder_->Record(event);
     }
     switch (event.Kind) {
@@ -627,10 +632,13 @@ void InputEntry::Apply(InputEvent event) {
         game_.ToggleInvulnerableMode();
         break;
     }
+    if (recorder_ && recorder_->Recording() && game_.State.GameInProgress)
+        recordedGameUnderWay_ = true;
 }
 
 bool InputEntry::RecordedGameEnded() const {
-    return recorder_ && recorder_->Recording() && !game_.State.GameInProgress;
+    return recorder_ && recorder_->Recording() && recordedGameUnderWay_ &&
+           !game_.State.GameInProgress;
 }
 
 void ReplayPlayer::Begin() {

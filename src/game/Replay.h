@@ -89,8 +89,10 @@ struct Replay {
 };
 
 // Reads a replay file's text. On failure returns nothing and sets `error` to one line naming
-// the line number and what is wrong with it.
-std::optional<Replay> ParseReplay(std::string_view text, std::string& error);
+// the line number and what is wrong with it. `unfinished` accepts the part of a game that was
+// cut short (no end record; a last line without its newline is left out).
+std::optional<Replay> ParseReplay(std::string_view text, std::string& error,
+                                  bool unfinished = false);
 
 // The snapshot of a game about to start.
 ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const SeededRandom& random);
@@ -231,6 +233,9 @@ class InputEntry {
     VirtualTimers& timers_;
     SeededRandom& random_;
     ReplayRecorder* recorder_ = nullptr;
+    // The recorded game has been seen under way: the command that starts it passes through
+    // moments (its first dialog, its wait) when it is not yet.
+    bool recordedGameUnderWay_ = false;
 };
 
 // Plays a replay into a freshly made game: Begin sets the game where the recording started,

@@ -170,9 +170,16 @@ TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
     live.Apply(InputKind::MouseMove, 0, 300, 600);
     live.Tick(37);
 
-    // The first game of the session.
+    // The first game of the session. While Play still sets it up, the game has not ended.
+    int waits = 0;
+    live.Timers.SetWaitHook([&](int) {
+        ++waits;
+        EXPECT_FALSE(live.Entry.RecordedGameEnded());
+        EXPECT_GT(waits, 0);
+    });
     live.Apply(InputKind::Play);
     ASSERT_TRUE(live.Recorder.Recording());
+    EXPECT_FALSE(live.Entry.RecordedGameEnded());
     PlayScripted(live, 3000, 7);
     live.Apply(InputKind::Reset);
     ASSERT_TRUE(live.Entry.RecordedGameEnded());
