@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# A short game played with real keys is recorded; the simulator verifies its replay, and the
+# window plays it back to the same score line, level and lives.
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+sim="$(dirname "$1")/quorvel-sim"
+
+settings <<'CONF'
+[Game Options]
+Show Play Info=False
+[Play Options]
+Control Paddle with Mouse=False
+[Sounds]
+Play Sounds=False
+CONF
+
+start_display
+start_game "$1"
+
+xdotool key Return
+sleep 2.5
+xdotool keydown Right
+sleep 0.4
+xdotool keyup Right key space
+sleep 0.5
+xdotool key space keydown Left
+sleep 0.3
+xdotool keyup Left key d
+sleep 3
+xdotool key ctrl+r
+for _ in $(seq 50); do
+    grep -q "replay kept" "$work/game.log" && break
+    sleep 0.2
+done
+kept=$(grep "replay kept" "$work/game.log" || true)
+if [ -z "$kept" ]; then
+    echo "FAIL: the game did not say where it kept its replay" >&2
+    cat "$work/game.log" >&2
+    exit 1
+fi
+file=$(sed -E 's/^quorvel: replay kept: (.*) \(.*$/\1/' <<<"$kept")
+live=$(sed -E 's/^.* (\(.*\))$/\1/' <<<"$kept")
+echo "live game: $live in $file"
+case "$file" in
+"$HOME"/.local/share/Quorvel/replays/game-*.replay) ;;
+*)
+    echo "FAIL: the replay is not in the replay folder: $file" >&2
+    exit 1
+    ;;
+esac
+
+if ! "$sim" --replay "$file" --verify; then
+    echo "FAIL: quorvel-sim does not verify the replay" >&2
+    cat "$file" >&2
+    exit 1
+fi
+
+"$1" --replay "$file" >"$work/replay.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+    grep -q "replay ended" "$work/replay.log" && break
+    sleep 0.2
+done
+ended=$(grep "replay ended" "$work/replay.log" || true)
+replayed=$(sed -E 's/^.* (\(.*\))$/\1/' <<<"$ended")
+echo "replayed:  $replayed"
+if [ -z "$ended" ] || [ "$replayed" != "$live" ]; then
+    echo "FAIL: the replay did not end as the game did" >&2
+    cat "$work/replay.log" >&2
+    exit 1
+fi
+title=$(xdotool search --onlyvisible --name '^Replay of' getwindowname 2>/dev/null | head -n 1 || true)
+echo "replay window: $title"
+case "$title" in
+"Replay of game-"*"(ended)"*) ;;
+*)
+    echo "FAIL: the replay window's caption does not say it is an ended replay" >&2
+    exit 1
+    ;;
+esac
+# Nothing was written to the settings file by the replay.
+if grep -q "replay" "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"; then
+    echo "FAIL: the replay wrote to the settings file" >&2
+    exit 1
+fi
+# A damaged file: a message box that names the file and the line, then exit code 2.
+head -c 300 "$file" >"$work/cut.replay"
+"$1" --replay "$work/cut.replay" >"$work/cut.log" 2>&1 &
+cut_pid=$!
+pids+=("$cut_pid")
+box=""
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$cut_pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.2
+done
+if [ -z "$box" ]; then
+    echo "FAIL: no message box for a damaged replay" >&2
+    cat "$work/cut.log" >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+code=0
+wait "$cut_pid" || code=$?
+echo "damaged file: exit $code, $(cat "$work/cut.log")"
+if [ "$code" != 2 ] || ! grep -q "cut.replay: line [0-9]*: " "$work/cut.log"; then
+    echo "FAIL: a damaged replay did not give its line and exit code 2" >&2
+    exit 1
+fi
+echo "PASS"
