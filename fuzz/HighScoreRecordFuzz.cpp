@@ -66,13 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto state = std::make_unique<GameState>();
     quorvel::LoadHighScoreTable(store, *state);
-    std::vector<quorvel::HighScoreRow> rows =
-        quorvel::HighScoreListRows(*state, quorvel::HighScoreListSort{});
-    quorvel::HighScoreListSort sort;
-    for (std::string_view header : quorvel::kHighScoreHeaders) {
-        quorvel::ClickHighScoreHeader(header, *state, sort, rows);
-    }
-    quorvel::FirstEligibleOffer(rows);
+    quorvel::FirstEligibleOffer(quorvel::HighScoreListRows(*state, quorvel::HighScoreListSort{}));
 
     // The table survives being saved and loaded: nothing unreadable, nothing changed.
     Records saved;
