@@ -1,5 +1,6 @@
 // The high score records as the settings file holds them: the input is split at line breaks
 // into up to fifty records, loaded as the table, shown as the list, saved and loaded again.
+#include "Check.h"
 #include "game/GameState.h"
 #include "game/HighScores.h"
 #include "game/Ports.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,17 +38,7 @@ class Records final : public quorvel::Store {
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -60,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.Write("High Scores", quorvel::HighScoreKey(i), std::string(record));
         // A record that reads is written back as one that reads the same.
         if (const std::optional<HighScoreEntry> entry = quorvel::ParseHighScoreRecord(record)) {
-            Check(quorvel::ParseHighScoreRecord(quorvel::FormatHighScoreRecord(*entry)) == entry);
+            quorvel::fuzz::Check(
+                quorvel::ParseHighScoreRecord(quorvel::FormatHighScoreRecord(*entry)) == entry);
         }
     }
 
@@ -70,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The table survives being saved and loaded: nothing unreadable, nothing changed.
     Records saved;
-    Check(quorvel::SaveHighScoreTable(*state, saved));
+    quorvel::fuzz::Check(quorvel::SaveHighScoreTable(*state, saved));
     auto again = std::make_unique<GameState>();
-    Check(quorvel::LoadHighScoreTable(saved, *again).empty());
+    quorvel::fuzz::Check(quorvel::LoadHighScoreTable(saved, *again).empty());
     for (int i = 0; i < quorvel::kHighScoreEntries; ++i) {
-        Check(quorvel::HighScoreEntryAt(*again, i) == quorvel::HighScoreEntryAt(*state, i));
+        quorvel::fuzz::Check(quorvel::HighScoreEntryAt(*again, i) ==
+                             quorvel::HighScoreEntryAt(*state, i));
     }
     return 0;
 }

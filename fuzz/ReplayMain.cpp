@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+// Optional, as for libFuzzer.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no inputs found\n", argv[0]);
         return 1;
     }
-    LLVMFuzzerInitialize(&argc, &argv);
+    if (LLVMFuzzerInitialize != nullptr) {
+        LLVMFuzzerInitialize(&argc, &argv);
+    }
     double slowest = -1;
     std::string slowestName;
     for (const std::filesystem::path& input : inputs) {

@@ -1,5 +1,6 @@
 // The settings file as the game finds it at start-up, read and written through the store's
 // public interface only: the input is the whole file.
+#include "Check.h"
 #include "settings/IniStore.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,24 +40,14 @@ std::vector<std::optional<std::string>> ReadAll(const quorvel::IniStore& store) 
     return values;
 }
 
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
     {
         QFile file(path);
-        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        quorvel::fuzz::Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     quorvel::IniStore store(path);
@@ -67,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& [section, key] = kKeys[1];
     if (store.Write(section, key, kAwkwardValue)) {
         values[1] = kAwkwardValue;
-        Check(ReadAll(store) == values);
+        quorvel::fuzz::Check(ReadAll(store) == values);
         // The file itself holds the same: a new store on it reads the same values.
-        Check(ReadAll(quorvel::IniStore(path)) == values);
+        quorvel::fuzz::Check(ReadAll(quorvel::IniStore(path)) == values);
     }
     return 0;
 }

@@ -404,28 +404,19 @@ TEST(PictureEmfTest, DrawingBeyondTheWorkBudgetIsRefused) {
         emf.Pen(1, 1, Ref(0, 0, 0)).Brush(2, Ref(255, 0, 0)).Select(1).Select(2);
         return emf;
     };
+    const auto ellipses = [&](int count) {
+        Emf emf = filled(4096);
+        for (int i = 0; i < count; ++i) {
+            emf.Box(kEllipse, 0, 0, 4096, 4096);
+        }
+        return emf;
+    };
     const std::vector<Case> cases = {
-        // Once 30 seconds inside one record, and loaded.
+        // Drawn, in about a second inside one record, before there was a budget.
         {"one polygon of 300 points zigzagging over 4096 x 4096",
          [&] { return filled(4096).Polygon16(Zigzag(300, 4096)); }, false},
-        {"forty ellipses filling 4096 x 4096",
-         [&] {
-             Emf emf = filled(4096);
-             for (int i = 0; i < 40; ++i) {
-                 emf.Box(kEllipse, 0, 0, 4096, 4096);
-             }
-             return emf;
-         },
-         false},
-        {"eight ellipses filling 4096 x 4096",
-         [&] {
-             Emf emf = filled(4096);
-             for (int i = 0; i < 8; ++i) {
-                 emf.Box(kEllipse, 0, 0, 4096, 4096);
-             }
-             return emf;
-         },
-         true},
+        {"forty ellipses filling 4096 x 4096", [&] { return ellipses(40); }, false},
+        {"eight ellipses filling 4096 x 4096", [&] { return ellipses(8); }, true},
         {"three thousand small shapes on a 950 x 650 background",
          [&] {
              Emf emf = filled(950);

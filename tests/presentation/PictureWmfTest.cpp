@@ -453,7 +453,7 @@ TEST(PictureWmfTest, DrawingBeyondTheWorkBudgetIsRefused) {
         }
     };
     const std::vector<Case> cases = {
-        // Once 1.4 seconds inside one record, and loaded.
+        // Drawn, in 1.4 seconds inside one record, before there was a budget.
         {"one wide polyline of 300 points over 4096 x 4096",
          [] {
              Wmf wmf;

@@ -1,0 +1,15 @@
+// What a fuzz target does when a property it checks does not hold: abort, which libFuzzer
+// reports with the input, as it does a crash.
+#pragma once
+
+#include <cstdlib>
+
+namespace quorvel::fuzz {
+
+inline void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+} // namespace quorvel::fuzz
