@@ -1,0 +1,92 @@
+// Replay files: the reader, strict and lenient, and a short run of whatever it accepts through
+// the real rules, so strange recorded input (far-off pointer positions, odd key codes, settings
+// answers outside the dialog's lists) is tried on the game itself.
+#include "Check.h"
+#include "game/Game.h"
+#include "game/Replay.h"
+#include "game/SeededRandom.h"
+#include "game/VirtualTimers.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using namespace quorvel;
+
+struct NoCanvas final : Canvas {
+    void Erase(int, int, int, int) override {}
+    void And(SpriteId, int, int, int, int) override {}
+    void Or(SpriteId, int, int, int, int) override {}
+    void Clear() override {}
+    void Present() override {}
+};
+
+struct NoSound final : Sound {
+    void PlaySoundEffect(std::string_view) override {}
+};
+
+struct MapStore final : Store {
+    std::optional<std::string> Read(const std::string& section,
+                                    const std::string& key) const override {
+        const auto found = values.find({section, key});
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool Write(const std::string& section, const std::string& key,
+               const std::string& value) override {
+        values[{section, key}] = value;
+        return true;
+    }
+    std::map<std::pair<std::string, std::string>, std::string> values;
+};
+
+struct NoonClock final : Clock {
+    DateTime Now() const override { return DateTime{2026, 12, 16, 12, 0, 0}; }
+};
+
+struct NoPictures final : Pictures {
+    PictureLoad LoadBackground(const std::string&) override { return {}; }
+};
+
+// Game time one input may run: enough for a few hundred game ticks.
+constexpr std::int64_t kRunMs = 8000;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const std::optional<Replay> strict = ParseReplay(text, error);
+    // Refused always with a reason, accepted never with one.
+    fuzz::Check(strict.has_value() == error.empty());
+    std::string lenientError;
+    const std::optional<Replay> replay = ParseReplay(text, lenientError, true);
+    fuzz::Check(replay.has_value() == lenientError.empty());
+    // Whatever reads strictly also reads as an unfinished game, with the same steps.
+    if (strict)
+        fuzz::Check(replay && replay->Steps.size() == strict->Steps.size());
+    if (!replay)
+        return 0;
+
+    VirtualTimers timers;
+    NoCanvas canvas;
+    NoSound sound;
+    ReplayDialogs answers;
+    MapStore store;
+    SeededRandom random(0);
+    NoonClock clock;
+    NoPictures pictures;
+    Game game(GamePorts{timers, canvas, sound, answers, store, random, clock, pictures}, "/fuzz/");
+    timers.SetHandler([&game](TimerId id) { game.OnTimer(id); });
+    answers.Load(*replay);
+    ReplayPlayer player(*replay, game, timers, random, store);
+    player.Begin();
+    player.RunTo(std::min(player.EndTime(), timers.Now() + kRunMs));
+    return 0;
+}
