@@ -35,8 +35,8 @@ void ClipAxis(long long& s, long long& d, long long& len, int srcLen, int dstLen
     len = std::min({len, srcLen - s, dstLen - d});
 }
 
-bool ClipBlit(const Surface& src, const Surface& dst, int sx, int sy, int dx, int dy, int w, int h,
-              Blit& out) {
+inline bool ClipBlit(const Surface& src, const Surface& dst, int sx, int sy, int dx, int dy, int w,
+                     int h, Blit& out) {
     long long lsx = sx;
     long long lsy = sy;
     long long ldx = dx;
@@ -62,8 +62,92 @@ template <RasterOp Op> inline std::uint32_t Combine(std::uint32_t d, std::uint32
     }
 }
 
+// Eight pixels combined, read before anything is written.
+struct Eight {
+    std::uint32_t P0, P1, P2, P3, P4, P5, P6, P7;
+};
+
 template <RasterOp Op>
-void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, bool backward) {
+[[gnu::always_inline]] inline Eight CombineEight(const std::uint32_t* d, const std::uint32_t* s) {
+    return Eight{Combine<Op>(d[0], s[0]), Combine<Op>(d[1], s[1]), Combine<Op>(d[2], s[2]),
+                 Combine<Op>(d[3], s[3]), Combine<Op>(d[4], s[4]), Combine<Op>(d[5], s[5]),
+                 Combine<Op>(d[6], s[6]), Combine<Op>(d[7], s[7])};
+}
+
+[[gnu::always_inline]] inline void Store(std::uint32_t* d, const Eight& e) {
+    d[0] = e.P0;
+    d[1] = e.P1;
+    d[2] = e.P2;
+    d[3] = e.P3;
+    d[4] = e.P4;
+    d[5] = e.P5;
+    d[6] = e.P6;
+    d[7] = e.P7;
+}
+
+// Rows of w pixels between two different surfaces, eight pixels a step. A step reads all its
+// pixels before it writes any, so the compiler needs no overlap checks and makes it a few
+// vector instructions (one 32-byte vector where the processor has them, two 16-byte ones
+// elsewhere); a general loop's checks and set-up would cost more than the work on rows as short
+// as a sprite's. The last eight pixels of a row are combined first and stored last: the
+// operations give the same pixel when repeated, so that step may overlap the one before it
+// and no row ends in a pixel-by-pixel loop.
+template <RasterOp Op>
+[[gnu::always_inline]] inline void CombineRows(std::uint32_t* d, std::ptrdiff_t dStride,
+                                               const std::uint32_t* s, std::ptrdiff_t sStride,
+                                               std::size_t w, int h) {
+    if (w < 8) {
+        for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
+            for (std::size_t i = 0; i < w; ++i) {
+                d[i] = Combine<Op>(d[i], s[i]);
+            }
+        }
+        return;
+    }
+    const std::size_t last = w - 8;
+    for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
+        const Eight tail = CombineEight<Op>(d + last, s + last);
+        for (std::size_t i = 0; i < last; i += 8) {
+            Store(d + i, CombineEight<Op>(d + i, s + i));
+        }
+        Store(d + last, tail);
+    }
+}
+
+// x86-64 processors without AVX2 still run the game: the row loops are built twice and the
+// loader picks the version for the processor at start-up.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define QUORVEL_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef QUORVEL_WIDE_VECTOR_CLONES
+#define QUORVEL_WIDE_VECTOR_CLONES
+#endif
+
+QUORVEL_WIDE_VECTOR_CLONES void AndRows(std::uint32_t* d, std::ptrdiff_t dStride,
+                                        const std::uint32_t* s, std::ptrdiff_t sStride,
+                                        std::size_t w, int h) {
+    CombineRows<RasterOp::And>(d, dStride, s, sStride, w, h);
+}
+
+QUORVEL_WIDE_VECTOR_CLONES void OrRows(std::uint32_t* d, std::ptrdiff_t dStride,
+                                       const std::uint32_t* s, std::ptrdiff_t sStride,
+                                       std::size_t w, int h) {
+    CombineRows<RasterOp::Or>(d, dStride, s, sStride, w, h);
+}
+
+void CopyRows(std::uint32_t* d, std::ptrdiff_t dStride, const std::uint32_t* s,
+              std::ptrdiff_t sStride, std::size_t w, int h) {
+    for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
+        std::memcpy(d, s, w * sizeof(std::uint32_t));
+    }
+}
+
+// A row within one surface, where source and destination may overlap: walked against the
+// direction of the shift so that no source pixel is overwritten before it is read.
+template <RasterOp Op>
+void CombineOverlappingRow(std::uint32_t* d, const std::uint32_t* s, int w, bool backward) {
     if constexpr (Op == RasterOp::Copy) {
         std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
     } else if (backward) {
@@ -83,22 +167,32 @@ Rect Apply(Surface& dst, const Surface& src, int sx, int sy, int dx, int dy, int
     if (!ClipBlit(src, dst, sx, sy, dx, dy, w, h, b)) {
         return {};
     }
-    const int dstStride = dst.Width();
-    const int srcStride = src.Width();
-    std::uint32_t* dstPixels = dst.Data();
-    const std::uint32_t* srcPixels = src.Data();
+    const std::ptrdiff_t dstStride = dst.Width();
+    const std::ptrdiff_t srcStride = src.Width();
+    std::uint32_t* d = dst.Data() + b.Dy * dstStride + b.Dx;
+    const std::uint32_t* s = src.Data() + b.Sy * srcStride + b.Sx;
+    const auto width = static_cast<std::size_t>(b.W);
 
-    // Within one surface, walk against the direction of the shift so that no source pixel is
-    // overwritten before it is read.
-    const bool same = &dst == &src;
-    const bool bottomUp = same && b.Dy > b.Sy;
-    const bool backward = same && b.Dy == b.Sy && b.Dx > b.Sx;
+    if (&dst != &src) {
+        // Whole rows of both surfaces lie back to back: one span for the lot.
+        const bool oneSpan = dstStride == b.W && srcStride == b.W;
+        const std::size_t n = oneSpan ? width * static_cast<std::size_t>(b.H) : width;
+        const int rows = oneSpan ? 1 : b.H;
+        if constexpr (Op == RasterOp::Copy) {
+            CopyRows(d, dstStride, s, srcStride, n, rows);
+        } else if constexpr (Op == RasterOp::And) {
+            AndRows(d, dstStride, s, srcStride, n, rows);
+        } else {
+            OrRows(d, dstStride, s, srcStride, n, rows);
+        }
+        return Rect{b.Dx, b.Dy, b.W, b.H};
+    }
+
+    const bool bottomUp = b.Dy > b.Sy;
+    const bool backward = b.Dy == b.Sy && b.Dx > b.Sx;
     for (int row = 0; row < b.H; ++row) {
-        const int r = bottomUp ? b.H - 1 - row : row;
-        std::uint32_t* d = dstPixels + static_cast<std::ptrdiff_t>(b.Dy + r) * dstStride + b.Dx;
-        const std::uint32_t* s =
-            srcPixels + static_cast<std::ptrdiff_t>(b.Sy + r) * srcStride + b.Sx;
-        CombineRow<Op>(d, s, b.W, backward);
+        const std::ptrdiff_t r = bottomUp ? b.H - 1 - row : row;
+        CombineOverlappingRow<Op>(d + r * dstStride, s + r * srcStride, b.W, backward);
     }
     return Rect{b.Dx, b.Dy, b.W, b.H};
 }
