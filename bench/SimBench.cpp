@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::int64_t kTicksPerRun = 20000;
 
-void RunDemo(benchmark::State& state, std::vector<std::pair<std::string, std::string>> settings) {
+// goal: the game ticks per CPU second the simulator should reach on a release build.
+void RunDemo(benchmark::State& state, std::vector<std::pair<std::string, std::string>> settings,
+             double goal) {
     std::int64_t gameTicks = 0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -30,13 +32,14 @@ void RunDemo(benchmark::State& state, std::vector<std::pair<std::string, std::st
     state.counters["ns/game_tick"] =
         benchmark::Counter(static_cast<double>(gameTicks) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["goal"] = goal;
 }
 
 void BM_SimulatorDemo(benchmark::State& state) {
-    RunDemo(state, {});
+    RunDemo(state, {}, 100000);
 }
 void BM_SimulatorDemo_BonusOdds1(benchmark::State& state) {
-    RunDemo(state, {{"Bonus Odds", "1"}});
+    RunDemo(state, {{"Bonus Odds", "1"}}, 50000);
 }
 
 } // namespace

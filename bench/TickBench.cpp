@@ -1,6 +1,7 @@
 // The cost of one game tick and one chip tick, drawing included, at a typical and at the
 // full load; and the floor set by the pixel work alone: the same rectangle operations
 // replayed on the canvas (with its changed-area bookkeeping) and on the bare surfaces.
+#include "BenchClock.h"
 #include "TickRig.h"
 
 #include "presentation/SpritePictures.h"
@@ -10,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace quorvel::bench {
 
@@ -27,21 +27,14 @@ SurfaceCanvas MakeCanvas() {
     return canvas;
 }
 
-// Thread CPU time in seconds, the clock the benchmark's own CPU column uses.
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Reports what share of the tick's period one tick takes, in percent of CPU time.
 class BudgetShare {
   public:
     BudgetShare(benchmark::State& state, double budget)
-        : state_(state), budget_(budget), start_(CpuSeconds()) {}
+        : state_(state), budget_(budget), start_(ThreadCpuSeconds()) {}
     ~BudgetShare() {
         const double perTick =
-            (CpuSeconds() - start_) /
+            (ThreadCpuSeconds() - start_) /
             static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
         state_.counters["budget%"] = 100.0 * perTick / budget_;
     }
@@ -86,30 +79,35 @@ void ChipTick(benchmark::State& state, Load load) {
     ExpectNothingHit(state, rig.Saved(), rig.TheGame().State);
 }
 
+// The operations as the tick issued them, on the canvas alone.
+void Replay(SurfaceCanvas& canvas, const std::vector<CanvasOp>& ops) {
+    for (const CanvasOp& op : ops) {
+        switch (op.What) {
+        case CanvasOp::Kind::Erase:
+            canvas.Erase(op.X, op.Y, op.W, op.H);
+            break;
+        case CanvasOp::Kind::And:
+            canvas.And(op.Sprite, op.X, op.Y, op.W, op.H);
+            break;
+        case CanvasOp::Kind::Or:
+            canvas.Or(op.Sprite, op.X, op.Y, op.W, op.H);
+            break;
+        case CanvasOp::Kind::Clear:
+            canvas.Clear();
+            break;
+        case CanvasOp::Kind::Present:
+            canvas.Present();
+            break;
+        }
+    }
+    canvas.Present();
+}
+
 void ReplayOnCanvas(benchmark::State& state, const std::vector<CanvasOp>& ops, double budget) {
     SurfaceCanvas canvas = MakeCanvas();
     const BudgetShare share(state, budget);
     for (auto _ : state) {
-        for (const CanvasOp& op : ops) {
-            switch (op.What) {
-            case CanvasOp::Kind::Erase:
-                canvas.Erase(op.X, op.Y, op.W, op.H);
-                break;
-            case CanvasOp::Kind::And:
-                canvas.And(op.Sprite, op.X, op.Y, op.W, op.H);
-                break;
-            case CanvasOp::Kind::Or:
-                canvas.Or(op.Sprite, op.X, op.Y, op.W, op.H);
-                break;
-            case CanvasOp::Kind::Clear:
-                canvas.Clear();
-                break;
-            case CanvasOp::Kind::Present:
-                canvas.Present();
-                break;
-            }
-        }
-        canvas.Present();
+        Replay(canvas, ops);
     }
     state.counters["ops"] = static_cast<double>(ops.size());
 }
@@ -138,6 +136,39 @@ void ReplayOnSurfaces(benchmark::State& state, const std::vector<CanvasOp>& ops,
         }
         benchmark::DoNotOptimize(field.Data());
     }
+}
+
+// The full-load game tick over its canvas floor, both timed in the same run: batches of ticks
+// and batches of replays alternate, so a busy machine slows both alike. Goal: x_floor <= 1.2.
+void BM_GameTick_Full_OverCanvasFloor(benchmark::State& state) {
+    constexpr int kBatch = 8;
+    constexpr double kGoal = 1.2;
+    SurfaceCanvas tickCanvas = MakeCanvas();
+    TickRig rig(tickCanvas, Load::Full);
+    SurfaceCanvas floorCanvas = MakeCanvas();
+    const std::vector<CanvasOp> ops = RecordGameTick(Load::Full);
+    double tickSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadCpuSeconds();
+        for (int i = 0; i < kBatch; ++i) {
+            rig.Restore();
+            rig.TheGame().GameTimerTick();
+        }
+        const double t1 = ThreadCpuSeconds();
+        for (int i = 0; i < kBatch; ++i) {
+            Replay(floorCanvas, ops);
+        }
+        const double t2 = ThreadCpuSeconds();
+        tickSeconds += t1 - t0;
+        floorSeconds += t2 - t1;
+    }
+    ExpectNothingHit(state, rig.Saved(), rig.TheGame().State);
+    const double ticks = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["ns/tick"] = tickSeconds * 1e9 / ticks;
+    state.counters["ns/floor"] = floorSeconds * 1e9 / ticks;
+    state.counters["x_floor"] = floorSeconds > 0 ? tickSeconds / floorSeconds : 0;
+    state.counters["goal"] = kGoal;
 }
 
 void BM_GameTick_Typical(benchmark::State& s) {
@@ -184,5 +215,6 @@ BENCHMARK(BM_CanvasFloor_GameTick_Full)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CanvasFloor_ChipTick_Full)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_SurfaceFloor_GameTick_Full)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_SurfaceFloor_ChipTick_Full)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_GameTick_Full_OverCanvasFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace quorvel::bench
