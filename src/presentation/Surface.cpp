@@ -174,16 +174,14 @@ Rect Apply(Surface& dst, const Surface& src, int sx, int sy, int dx, int dy, int
     const auto width = static_cast<std::size_t>(b.W);
 
     if (&dst != &src) {
-        // Whole rows of both surfaces lie back to back: one span for the lot.
-        const bool oneSpan = dstStride == b.W && srcStride == b.W;
-        const std::size_t n = oneSpan ? width * static_cast<std::size_t>(b.H) : width;
-        const int rows = oneSpan ? 1 : b.H;
+        // Row by row even where whole rows lie back to back: the C library may copy a block as
+        // large as the field with stores that bypass the cache, and the next drawing would miss.
         if constexpr (Op == RasterOp::Copy) {
-            CopyRows(d, dstStride, s, srcStride, n, rows);
+            CopyRows(d, dstStride, s, srcStride, width, b.H);
         } else if constexpr (Op == RasterOp::And) {
-            AndRows(d, dstStride, s, srcStride, n, rows);
+            AndRows(d, dstStride, s, srcStride, width, b.H);
         } else {
-            OrRows(d, dstStride, s, srcStride, n, rows);
+            OrRows(d, dstStride, s, srcStride, width, b.H);
         }
         return Rect{b.Dx, b.Dy, b.W, b.H};
     }
