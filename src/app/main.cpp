@@ -1,5 +1,7 @@
 // Quorvel: wiring only. The window owns the game; the settings live in the user's store.
 #include "settings/IniStore.h"
+#include "ui/AppIdentity.h"
+#include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::ProductTitle());
     QApplication::setOrganizationName(quorvel::ProductTitle());
+    quorvel::SetUpDesktopIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A brick-breaking arcade game."));
@@ -60,8 +63,8 @@ int main(int argc, char** argv) {
     qCDebug(lcGame, "random seed %llu", static_cast<unsigned long long>(seed));
 
     quorvel::IniStore store;
-    quorvel::MainWindow window(store, QApplication::applicationDirPath() + QStringLiteral("/"),
-                               seed);
+    // Beside the program (a build folder) or the installed data folder.
+    quorvel::MainWindow window(store, quorvel::FindDataFolder(), seed);
     window.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -10,8 +11,11 @@
 
 namespace quorvel {
 
-// brick1.emf, brick2.emf and brick3.emf (pink, red, maroon) from `folder`, each scaled to
-// `size`. A picture that cannot be loaded comes back null, and its bricks are left out.
+// The field-sized picture of brick kind 1 (pink), 2 (red) or 3 (maroon): "brick<kind>.emf" from
+// `folder`, or a built-in drawing of the same brick when the file cannot be loaded.
+QImage LoadBrickPicture(const QString& folder, int kind);
+
+// The three brick pictures, pink, red and maroon, each scaled to `size`.
 std::array<QPixmap, 3> SmallBrickPictures(const QString& folder, QSize size);
 
 // Three bricks piled in `area`: maroon and red side by side at the bottom, pink on top,

@@ -10,8 +10,12 @@ namespace quorvel {
 
 PictureLoad FieldPictures::LoadBackground(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo(file).isFile()) {
+        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), path) !=
+            reportedMissing_.end())
+            return {};
         return {PictureLoad::Outcome::NotFound, {}};
+    }
     PictureResult loaded = LoadPicture(file);
     if (!loaded.ok())
         return {PictureLoad::Outcome::Unreadable, loaded.error.toStdString()};

@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -12,7 +13,9 @@ void InstallGameFonts() {
     if (installed)
         return;
     installed = true;
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
+    // Wine's tahomabd.ttf is left out: its strokes are as thin as the regular's, so "bold" text
+    // in it would not look bold.
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"})
         QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
                                           QString::fromLatin1(file));
     QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"),
@@ -21,14 +24,19 @@ void InstallGameFonts() {
                                {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
 }
 
+QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio) {
+    if (face == FontFace::Trebuchet)
+        return QStringLiteral("Trebuchet MS"); // PT Sans, which has a real bold
+    if (bold)
+        return QStringLiteral("DejaVu Sans");
+    const bool bitmapFits = pixels <= 20 && pixelRatio == 1.0;
+    return bitmapFits ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
+}
+
 QFont GameFont(FontFace face, double points, bool bold, bool italic) {
     const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
-    // The MS Sans Serif we have holds bitmaps up to 20 px only; larger text uses Tahoma, its
-    // scalable relative, instead of being drawn at a small bitmap size.
-    QString family = QStringLiteral("Trebuchet MS");
-    if (face == FontFace::MsSansSerif)
-        family = pixels <= 20 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
-    QFont font(family);
+    // The highest ratio of any screen: the window may be shown on that one.
+    QFont font(GameFontFamily(face, pixels, bold, qApp ? qApp->devicePixelRatio() : 1.0));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,5 +1,6 @@
 // The game's typefaces. The window was designed around "MS Sans Serif" and "Trebuchet MS";
-// Debian's fonts-wine provides the first (and Tahoma), and PT Sans stands in for the second.
+// Debian's fonts-wine provides the first (and Tahoma), PT Sans stands in for the second, and
+// DejaVu Sans gives the bold that the first lacks.
 #pragma once
 
 #include <QFont>
@@ -14,5 +15,10 @@ void InstallGameFonts();
 // A font of the given point size as the window was laid out at 96 dots per inch, so that
 // every text measures the same whatever the screen's DPI.
 QFont GameFont(FontFace face, double points, bool bold, bool italic = false);
+
+// The family GameFont uses on screens of the given device pixel ratio. "MS Sans Serif" holds
+// regular bitmaps of 13 to 20 px only: it cannot be drawn larger or at another ratio, where its
+// scalable relative Tahoma stands in, and it has no bold, where DejaVu Sans Bold does.
+QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio);
 
 } // namespace quorvel

@@ -3,10 +3,10 @@
 #include "game/KeyNames.h"
 #include "game/PlayOptions.h"
 #include "ui/BrickArt.h"
+#include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,7 +117,7 @@ KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* par
     auto* bricks = new QLabel(keys);
     bricks->setObjectName(QStringLiteral("picBricks"));
     bricks->setGeometry(32, 56, 81, 49);
-    bricks->setPixmap(BrickPilePicture(QApplication::applicationDirPath(), bricks->size()));
+    bricks->setPixmap(BrickPilePicture(FindDataFolder().Path, bricks->size()));
 
     QGroupBox* mouse = AddDialogFrame(this, "frmMouseControl", QStringLiteral("Mouse Control"),
                                       QRect(8, 336, 361, 81));

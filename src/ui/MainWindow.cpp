@@ -3,6 +3,7 @@
 #include "game/Numbers.h"
 #include "presentation/NameSprites.h"
 #include "presentation/PictureLoader.h"
+#include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
@@ -32,8 +33,18 @@ QString Caption(const std::string& text) {
 } // namespace
 
 MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent)
+    : MainWindow(store, FindDataFolder(appPath, QString()), seed, parent) {}
+
+MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight), random_(seed),
-      pictures_(canvas_) {
+      pictures_(canvas_), missingData_(MissingDataMessage(data)) {
+    const QString appPath = data.Path;
+    // The player hears of missing files once, in one message; the game then goes on quietly
+    // with its built-in pictures and without those sounds.
+    for (const QString& name : data.Missing) {
+        pictures_.SetReportedMissing((data.Path + name).toStdString());
+        sound_.SetReportedMissing((data.Path + name).toStdString());
+    }
     setObjectName(QStringLiteral("frmGameField"));
     InstallGameFonts();
     canvas_.SetBackgroundPicture(BuiltInBackground());
@@ -133,12 +144,9 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::LoadBrickPictures() {
     const QString folder = QString::fromStdString(game_->State.AppPath);
-    const std::pair<BrickPicture, const char*> files[] = {{BrickPicture::Pink, "brick1.emf"},
-                                                          {BrickPicture::Red, "brick2.emf"},
-                                                          {BrickPicture::Maroon, "brick3.emf"}};
-    // A picture that cannot be loaded leaves its bricks in their plain fill colour.
-    for (const auto& [kind, file] : files)
-        field_->SetBrickPicture(kind, LoadPicture(folder + QString::fromLatin1(file)).image);
+    // A file that cannot be loaded gives way to the built-in drawing of its brick.
+    for (const BrickPicture kind : {BrickPicture::Pink, BrickPicture::Red, BrickPicture::Maroon})
+        field_->SetBrickPicture(kind, LoadBrickPicture(folder, static_cast<int>(kind)));
 }
 
 void MainWindow::CentreOnScreen() {
@@ -155,6 +163,8 @@ void MainWindow::RunStartUp() {
     // The window has its final size before it is centred and before the first message shows.
     setFixedSize(sizeHint());
     CentreOnScreen();
+    if (!missingData_.isEmpty())
+        dialogs_.ShowMessage(MessageIcon::Critical, missingData_.toStdString(), MessageButtons::Ok);
     Command([this] { game_->StartUp(); });
 
     const QRectF panel = status_->LayOut(kClientHeight);

@@ -7,6 +7,7 @@
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
+#include "ui/DataFolder.h"
 #include "ui/FieldPictures.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtSound.h"
@@ -34,6 +35,8 @@ class MainWindow final : public QMainWindow {
 
     // appPath: the folder of the data files. The store outlives the window.
     MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent = nullptr);
+    // data: the data folder as found, whose missing files are reported once at start-up.
+    MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Game& GameCore() { return *game_; }
@@ -80,6 +83,7 @@ class MainWindow final : public QMainWindow {
     std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area
+    QString missingData_;   // the start-up message about missing data files, if any
 };
 
 } // namespace quorvel

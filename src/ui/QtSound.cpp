@@ -5,6 +5,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace quorvel {
 
 QtSound::QtSound() : voice_(std::make_unique<QSoundEffect>()) {}
@@ -14,7 +16,9 @@ void QtSound::PlaySoundEffect(std::string_view path) {
     const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     if (!QFileInfo(file).isFile()) {
         // Not reported and never in the way: the desktop's own alert stands in for it.
-        QApplication::beep();
+        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), path) ==
+            reportedMissing_.end())
+            QApplication::beep();
         return;
     }
     voice_->stop();

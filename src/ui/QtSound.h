@@ -6,6 +6,8 @@
 #include "game/Ports.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QSoundEffect;
 
@@ -16,9 +18,13 @@ class QtSound final : public Sound {
     QtSound();
     ~QtSound() override;
     void PlaySoundEffect(std::string_view path) override;
+    // A data file the player has already been told is missing: it stays silent instead of
+    // ringing the alert at every event.
+    void SetReportedMissing(std::string path) { reportedMissing_.push_back(std::move(path)); }
 
   private:
     std::unique_ptr<QSoundEffect> voice_;
+    std::vector<std::string> reportedMissing_;
 };
 
 } // namespace quorvel

@@ -3,10 +3,10 @@
 #include "game/PlayOptions.h"
 
 #include "ui/BrickArt.h"
+#include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -86,7 +86,7 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
     auto* bricks = new QLabel(frame);
     bricks->setObjectName(QStringLiteral("picBricks"));
     bricks->setGeometry(40, 72, 89, 41);
-    bricks->setPixmap(BrickPilePicture(QApplication::applicationDirPath(), bricks->size()));
+    bricks->setPixmap(BrickPilePicture(FindDataFolder().Path, bricks->size()));
 
     unhideInfo_ = new QCheckBox(QStringLiteral("&Show all informational dialogs"), this);
     unhideInfo_->setObjectName(QStringLiteral("chkUnhideInfo"));

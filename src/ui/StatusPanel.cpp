@@ -113,9 +113,8 @@ void StatusPanel::Sync(const ViewState& view) {
         shown = now;
         QLabel* label = labels_[i];
         label->setText(QString::fromStdString(now.Text));
-        QFont font = label->font();
-        font.setBold(now.Look != LabelLook::Normal);
-        label->setFont(font);
+        // The bold looks need a face with a bold: GameFont picks it.
+        label->setFont(GameFont(FontFace::MsSansSerif, 8.25, now.Look != LabelLook::Normal));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, LookColour(now.Look));
         label->setPalette(palette);

@@ -2,10 +2,10 @@
 
 #include "game/HighScores.h"
 #include "ui/BrickArt.h"
+#include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ UserNameDialog::UserNameDialog(const QString& current, QWidget* parent) : QDialo
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picBricks"));
     picture->setGeometry(256, 8, 89, 81);
-    picture->setPixmap(BrickWallPicture(QApplication::applicationDirPath()));
+    picture->setPixmap(BrickWallPicture(FindDataFolder().Path));
 
     const QFont sansSerif = GameFont(FontFace::MsSansSerif, 8.25, false);
     name_ = new QLineEdit(current, this);

@@ -448,14 +448,15 @@ bool LeftCornerDecorated(HighScoresDialog& dialog) {
     return false;
 }
 
-TEST(HighScoresDialog, BrickPicturesDecorateTheCornersWhenTheyLoad) {
+TEST(HighScoresDialog, BrickPicturesDecorateTheCornersWithOrWithoutTheirFiles) {
     HighScoresFixture f;
     f.OpenList(0);
     EXPECT_TRUE(LeftCornerDecorated(*f.Dialog));
 
+    // Without the data files the built-in drawings of the bricks stand in.
     f.Core->State.AppPath = "/nonexistent-folder/";
     f.OpenList(0);
-    EXPECT_FALSE(LeftCornerDecorated(*f.Dialog));
+    EXPECT_TRUE(LeftCornerDecorated(*f.Dialog));
 }
 
 } // namespace

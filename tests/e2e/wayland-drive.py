@@ -1,0 +1,59 @@
+# Drives the game's menus over the accessibility bus for wayland.sh: Options > Demo Mode, a few
+# seconds of play, Game > Reset, Game > Exit. Exits 0 when the game played and was asked to exit.
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def find_app(name, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == name:
+                return app
+        time.sleep(0.3)
+    return None
+
+
+def find(node, role, name):
+    if node.get_role_name() == role and node.get_name() == name:
+        return node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            hit = find(child, role, name)
+            if hit is not None:
+                return hit
+    return None
+
+
+def choose(app, item):
+    node = find(app, "menu item", item)
+    if node is None:
+        sys.exit(f"no menu item {item!r}")
+    print(f"menu: {item}")
+    node.do_action(0)
+
+
+app = find_app("Quorvel")
+if app is None:
+    sys.exit("the game did not appear on the accessibility bus")
+choose(app, "Demo Mode")
+time.sleep(4)
+title = app.get_child_at_index(0).get_name()
+demo = find(app, "label", "Game mode: Demo") is not None
+print(f"after 4 s of demo mode: title {title!r}, demo label shown: {demo}")
+if not demo or not title.startswith("Quorvel: "):
+    sys.exit("demo mode did not start a game")
+choose(app, "Reset")
+time.sleep(0.5)
+try:
+    choose(app, "Exit")
+except gi.repository.GLib.GError:
+    pass  # the game may be gone before it answers

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream metadata pass their validators, and every file names the
+# game by the same application id. Usage: validate.sh PACKAGING_DIR
+set -euo pipefail
+dir=$1
+id=io.github.quorvel.Quorvel
+desktop-file-validate "$dir/$id.desktop"
+appstreamcli validate --no-net "$dir/$id.metainfo.xml"
+grep -qx "Icon=$id" "$dir/$id.desktop" || { echo "FAIL: the desktop entry's icon is not $id" >&2; exit 1; }
+grep -q "<id>$id</id>" "$dir/$id.metainfo.xml" || { echo "FAIL: the AppStream id is not $id" >&2; exit 1; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$dir/$id.metainfo.xml" ||
+    { echo "FAIL: AppStream does not launch $id.desktop" >&2; exit 1; }
+[ -s "$dir/$id.svg" ] || { echo "FAIL: no icon $id.svg" >&2; exit 1; }
+grep -q "$id" "$dir/Layout.cmake" || { echo "FAIL: the build does not use $id" >&2; exit 1; }
+echo "PASS"
