@@ -10,7 +10,23 @@ settings <<'CONF'
 [Sounds]
 Play Sounds=False
 CONF
-start_display
+# A screen large enough for the window at scale 2.
+start_large_display() {
+    local d
+    for d in $(seq 191 240); do
+        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
+    done
+    Xvfb ":$d" -screen 0 2400x1600x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    export DISPLAY=":$d"
+    for _ in $(seq 100); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start on $DISPLAY" >&2
+    return 1
+}
+start_large_display
 
 # Starts the game at a scale, screenshots its window into $work/shot-SCALE.png, and stops it.
 shot() {
@@ -22,7 +38,7 @@ shot() {
     wait "${pids[-1]}" 2>/dev/null || true
     unset 'pids[-1]'
 }
-size() { identify -format '%w %h' "$1"; }
+size() { identify -format '%w %h\n' "$1"; }
 # Black pixels (the status texts) in a region WxH+X+Y of a screenshot.
 black() {
     convert "$1" -crop "$2" +repage -fx '(r<0.3&&g<0.3&&b<0.3)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:

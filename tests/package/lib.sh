@@ -34,7 +34,7 @@ start_display() {
 }
 
 # The colour of one pixel of a screenshot as "R G B".
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:; }
 
 # Starts the installed program $1, checks its opening screen and exits through the Exit
 # button; then the settings file must exist.
