@@ -5,13 +5,18 @@
 #include "ui/DialogStyle.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
+#include "ui/ReplayFiles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -46,7 +51,31 @@ int main(int argc, char** argv) {
         QStringLiteral("Seed of the game's random source, to replay a game in quorvel-sim."),
         QStringLiteral("N"));
     parser.addOption(seedOption);
+    const QCommandLineOption replayOption(
+        QStringLiteral("replay"),
+        QStringLiteral("Play back a recorded game: Space pauses, Right (held) runs at 4x, Escape "
+                       "ends."),
+        QStringLiteral("FILE"));
+    parser.addOption(replayOption);
     parser.process(app);
+
+    if (parser.isSet(replayOption)) {
+        // The replay's own settings go into a store of its own: nothing reaches the player's.
+        const QString path = parser.value(replayOption);
+        QString error;
+        const std::optional<quorvel::Replay> replay = quorvel::LoadReplayFile(path, error);
+        if (!replay) {
+            std::fprintf(stderr, "quorvel: %s\n", qPrintable(error));
+            QMessageBox::critical(nullptr, quorvel::ProductTitle(), error);
+            return 2;
+        }
+        QTemporaryDir scratch;
+        quorvel::IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
+        quorvel::MainWindow window(throwAway, quorvel::FindDataFolder(), replay->Start.Seed,
+                                   nullptr, &*replay, QFileInfo(path).fileName());
+        window.show();
+        return app.exec();
+    }
 
     auto seed =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -21,6 +21,7 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <cstdio>
 
 namespace quorvel {
 
@@ -35,9 +36,11 @@ QString Caption(const std::string& text) {
 MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent)
     : MainWindow(store, FindDataFolder(appPath, QString()), seed, parent) {}
 
-MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent)
+MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent,
+                       const Replay* playback, const QString& playbackName)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight), random_(seed),
-      pictures_(canvas_), missingData_(MissingDataMessage(data)) {
+      pictures_(canvas_), replay_(playback), replayName_(playbackName),
+      missingData_(MissingDataMessage(data)) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
     // with its built-in pictures and without those sounds.
@@ -50,14 +53,41 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     canvas_.SetBackgroundPicture(BuiltInBackground());
     InstallAllSprites(canvas_);
     dialogs_.SetParent(this);
+    // A live game's answers that change play are written down; a replay gives them back.
+    Dialogs* answers = &replayDialogs_;
+    if (!replay_) {
+        recordingDialogs_ = std::make_unique<RecordingDialogs>(dialogs_, recorder_,
+                                                               [this] { return timers_.Now(); });
+        answers = recordingDialogs_.get();
+    }
     game_ = std::make_unique<Game>(
-        GamePorts{timers_, canvas_, sound_, dialogs_, store, random_, clock_, pictures_},
+        GamePorts{timers_, canvas_, sound_, *answers, store, random_, clock_, pictures_},
         appPath.toStdString());
+    input_ = std::make_unique<InputEntry>(*game_, timers_, random_);
     dialogs_.SetGame(*game_, store);
     dialogs_.SetBeforeDialog([this] { SyncView(); });
-    driver_ = new QtTimerDriver(timers_, this);
-    timers_.SetHandler([this](TimerId id) { game_->OnTimer(id); });
-    driver_->SetAfterTicks([this] { SyncView(); });
+    timers_.SetHandler([this](TimerId id) {
+        game_->OnTimer(id);
+        if (id == TimerId::GameTimer)
+            recorder_.AfterGameTick(*game_, timers_.Now());
+    });
+    if (replay_) {
+        replayDialogs_.Load(*replay_);
+        player_ = std::make_unique<ReplayPlayer>(*replay_, *game_, timers_, random_, store);
+        playback_ = std::make_unique<ReplayPlayback>(
+            *player_, timers_, [this] { SyncView(); }, [this] { OnPlaybackEnd(); });
+        // The pacing lets a wait's time pass; the window only shows where the game stands.
+        timers_.SetWaitHook([this](int) { SyncView(); });
+    } else {
+        driver_ = new QtTimerDriver(timers_, this);
+        driver_->SetAfterTicks([this] { SyncView(); });
+        input_->SetRecorder(&recorder_);
+        recorder_.SetSink([this](std::string_view line) {
+            if (line.starts_with(kReplayMagic))
+                shelf_.BeginGame();
+            shelf_.AppendLine(line);
+        });
+    }
 
     BuildWidgets();
     BuildMenus();
@@ -70,14 +100,56 @@ MainWindow::~MainWindow() = default;
 
 template <typename F> void MainWindow::Command(F&& f) {
     // Timers due before the command run first, so it acts at its own moment of game time.
-    driver_->CatchUp();
+    if (driver_)
+        driver_->CatchUp();
     f();
     SyncView();
 }
 
-template <typename F> void MainWindow::Input(F&& f) {
+void MainWindow::Input(const InputEvent& event) {
+    // During a replay nothing of the player's reaches the rules.
+    if (replay_)
+        return;
     driver_->CatchUp();
-    f();
+    input_->Apply(event);
+}
+
+void MainWindow::InputCommand(InputKind kind) {
+    Command([&] { Input(InputEvent{.Kind = kind}); });
+}
+
+void MainWindow::FinishRecording() {
+    const std::string text = recorder_.Finish(CaptureMark(*game_, timers_.Now()));
+    // A replay that cannot be kept costs the player nothing else; say why once, on stderr.
+    if (const std::optional<QString> why = shelf_.FinishGame(text, clock_.Now())) {
+        qWarning("quorvel: the replay of this game could not be kept: %s", qPrintable(*why));
+    } else {
+        // Tells a player at a terminal (and the end-to-end checks) where the game went.
+        std::printf("quorvel: replay kept: %s (%s, level %d, lives %d)\n",
+                    qPrintable(shelf_.LastSaved()), game_->View.ScoreText.c_str(),
+                    game_->State.CurrentLevel, game_->State.LivesRemaining);
+        std::fflush(stdout);
+    }
+    shelf_.Prune(game_->State);
+}
+
+void MainWindow::OnPlaybackKey(int key, bool down) {
+    if (key == Qt::Key_Right)
+        playback_->SetFast(down);
+    else if (key == Qt::Key_Space && down)
+        playback_->TogglePause();
+    else if (key == Qt::Key_Escape && down)
+        close();
+    SyncView();
+}
+
+void MainWindow::OnPlaybackEnd() {
+    const GameState& s = game_->State;
+    // Scripts watching a replay learn where it ended.
+    std::printf("quorvel: replay ended: (%s, level %d, lives %d)\n", game_->View.ScoreText.c_str(),
+                s.CurrentLevel, s.LivesRemaining);
+    std::fflush(stdout);
+    SyncView();
 }
 
 void MainWindow::BuildWidgets() {
@@ -89,16 +161,21 @@ void MainWindow::BuildWidgets() {
 
     field_ = new FieldWidget(canvas_, client);
     field_->move(2, 0);
-    connect(field_, &FieldWidget::MouseMoved, this,
-            [this](double x, double y) { Input([&] { game_->MouseMove(x, y); }); });
+    connect(field_, &FieldWidget::MouseMoved, this, [this](double x, double y) {
+        Input(InputEvent{.Kind = InputKind::MouseMove, .X = x, .Y = y});
+    });
     connect(field_, &FieldWidget::MouseMovedOverLabel, this,
-            [this](double x) { Input([&] { game_->MouseMoveOverLabel(x); }); });
+            [this](double x) { Input(InputEvent{.Kind = InputKind::MouseMoveOverLabel, .X = x}); });
     connect(field_, &FieldWidget::MousePressed, this, [this](int button) {
-        Input([&] { game_->MouseDown(static_cast<std::int16_t>(button)); });
+        Input(InputEvent{.Kind = InputKind::MouseDown, .Code = static_cast<std::int16_t>(button)});
     });
     connect(field_, &FieldWidget::KeyPressed, this, &MainWindow::OnKeyPressed);
-    connect(field_, &FieldWidget::KeyReleased, this,
-            [this] { Command([this] { game_->KeyUp(); }); });
+    connect(field_, &FieldWidget::KeyReleased, this, [this](int key) {
+        if (replay_)
+            OnPlaybackKey(key, false);
+        else
+            InputCommand(InputKind::KeyUp);
+    });
 
     status_ = new StatusPanel(client);
 
@@ -121,8 +198,7 @@ void MainWindow::BuildWidgets() {
     reset_->setGeometry(744, 0, 129, 33);
     reset_->setFont(buttonFont);
     connect(reset_, &QPushButton::clicked, this, &MainWindow::OnResetButton);
-    connect(play_, &QPushButton::clicked, this,
-            [this] { Command([this] { game_->PlayTheGame(); }); });
+    connect(play_, &QPushButton::clicked, this, [this] { InputCommand(InputKind::Play); });
     // Enter presses the Play button, as the field's messages invite, wherever the focus is.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this);
@@ -137,6 +213,8 @@ void MainWindow::BuildMenus() {
     menus_ = std::make_unique<MenuBar>(menuBar(), [this](const MenuEntry& entry) {
         if (entry.Command)
             Command([this, &entry] { entry.Command(*game_); });
+        else if (entry.Input)
+            InputCommand(*entry.Input);
         else
             close(); // Exit, with the quit question and the saving of a normal exit
     });
@@ -165,7 +243,14 @@ void MainWindow::RunStartUp() {
     CentreOnScreen();
     if (!missingData_.isEmpty())
         dialogs_.ShowMessage(MessageIcon::Critical, missingData_.toStdString(), MessageButtons::Ok);
-    Command([this] { game_->StartUp(); });
+    Command([this] {
+        if (player_)
+            player_->Begin();
+        else
+            game_->StartUp();
+    });
+    if (playback_)
+        playback_->Start();
 
     const QRectF panel = status_->LayOut(kClientHeight);
     const int buttonTop =
@@ -209,6 +294,20 @@ void MainWindow::SyncView() {
         focusRequestsSeen_ = view.FocusRequests;
         field_->setFocus();
     }
+    if (replay_) {
+        // Nothing but the playback keys works during a replay.
+        play_->setEnabled(false);
+        reset_->setEnabled(false);
+        menuBar()->setEnabled(false);
+        const QString state = playback_->Ended()    ? tr("ended")
+                              : playback_->Paused() ? tr("paused")
+                              : playback_->Fast()   ? tr("4x")
+                                                    : tr("playing");
+        setWindowTitle(tr("Replay of %1 (%2) - %3").arg(replayName_, state, title));
+        return;
+    }
+    if (input_->RecordedGameEnded())
+        FinishRecording();
     driver_->Reschedule();
 }
 
@@ -217,7 +316,7 @@ void MainWindow::OnResetButton() {
         close();
         return;
     }
-    Command([this] { game_->ResetGame(); });
+    InputCommand(InputKind::Reset);
 }
 
 void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
@@ -226,17 +325,31 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
             play_->click();
         return;
     }
+    if (replay_) {
+        OnPlaybackKey(key, true);
+        return;
+    }
     const std::int16_t code = VirtualKeyFromQt(key, modifiers);
     if (code == 0)
         return;
     const bool modifierHeld =
         (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    Command([&] { game_->KeyDown(code, modifierHeld); });
+    Command([&] {
+        Input(InputEvent{.Kind = InputKind::KeyDown, .Code = code, .Modifier = modifierHeld});
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (replay_) {
+        // A replay stores nothing: no settings, no scores.
+        event->accept();
+        return;
+    }
     bool quit = false;
     Command([&] { quit = game_->Shutdown(); });
+    // A game left by closing the window is kept as far as it went.
+    if (quit && recorder_.Recording())
+        FinishRecording();
     if (quit)
         event->accept();
     else
@@ -246,8 +359,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     // Minimising (the window cannot be resized) while playing pauses the game.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        game_->State.GamePhase == Phase::Playing)
-        Command([this] { game_->PlayTheGame(); });
+        game_->State.GamePhase == Phase::Playing && !replay_)
+        InputCommand(InputKind::Play);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Command([this] { game_->OnFirstActivation(); });
         field_->setFocus();

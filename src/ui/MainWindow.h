@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/Replay.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
@@ -12,6 +13,8 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtSound.h"
 #include "ui/QtTimerDriver.h"
+#include "ui/ReplayFiles.h"
+#include "ui/ReplayPlayback.h"
 #include "ui/SystemClock.h"
 
 #include <QMainWindow>
@@ -36,12 +39,18 @@ class MainWindow final : public QMainWindow {
     // appPath: the folder of the data files. The store outlives the window.
     MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent = nullptr);
     // data: the data folder as found, whose missing files are reported once at start-up.
-    MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent = nullptr);
+    // playback: a recorded game to play back instead of letting the player play; it outlives
+    // the window, and the store then is a throw-away one.
+    MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent = nullptr,
+               const Replay* playback = nullptr, const QString& playbackName = {});
     ~MainWindow() override;
 
     Game& GameCore() { return *game_; }
     FieldWidget* Field() const { return field_; }
     QtTimerDriver& Driver() { return *driver_; }
+    // Where finished games are recorded.
+    ReplayShelf& Replays() { return shelf_; }
+    ReplayPlayback* Playback() const { return playback_.get(); }
     // Brings every widget in line with the game's view state.
     void SyncView();
 
@@ -61,8 +70,14 @@ class MainWindow final : public QMainWindow {
     void OnKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
-    // Passes input to the game's latches at the present moment of the game's clock.
-    template <typename F> void Input(F&& f);
+    // Passes input to the rules at the present moment of the game's clock.
+    void Input(const InputEvent& event);
+    // A button or menu command that is input, such as Play.
+    void InputCommand(InputKind kind);
+    // Writes the replay of the game that just ended, or of the one the program leaves.
+    void FinishRecording();
+    void OnPlaybackKey(int key, bool down);
+    void OnPlaybackEnd();
 
     VirtualTimers timers_;
     SurfaceCanvas canvas_;
@@ -71,8 +86,18 @@ class MainWindow final : public QMainWindow {
     SeededRandom random_;
     SystemClock clock_;
     FieldPictures pictures_;
+    // Every game is recorded; a window made for a replay plays one back instead.
+    ReplayRecorder recorder_;
+    std::unique_ptr<RecordingDialogs> recordingDialogs_;
+    ReplayDialogs replayDialogs_;
+    ReplayShelf shelf_;
+    const Replay* replay_ = nullptr;
+    QString replayName_;
     std::unique_ptr<Game> game_;
-    QtTimerDriver* driver_ = nullptr;
+    std::unique_ptr<InputEntry> input_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<ReplayPlayback> playback_;
+    QtTimerDriver* driver_ = nullptr; // live play only
 
     FieldWidget* field_ = nullptr;
     StatusPanel* status_ = nullptr;

@@ -3,12 +3,14 @@
 // enabled, checked and visible. Building the menus and syncing them both walk the table.
 #pragma once
 
+#include "game/Replay.h"
 #include "game/ViewState.h"
 
 #include <QKeySequence>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,9 +25,11 @@ struct MenuEntry {
     const char* ObjectName;
     const char* Caption; // nullptr: a separator
     QKeyCombination Shortcut = {};
-    void (*Command)(Game&) = nullptr; // nullptr: the window's own (Exit)
+    void (*Command)(Game&) = nullptr; // without Command and Input: the window's own (Exit)
     MenuItem ViewState::*Item = nullptr;
     bool Checkable = false;
+    // The commands that change play are input, recorded with the rest of the game.
+    std::optional<InputKind> Input = std::nullopt;
 };
 
 struct MenuDefinition {

@@ -1,0 +1,140 @@
+#include "ui/ReplayFiles.h"
+
+#include "game/Product.h"
+#include "game/ReplayRetention.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quorvel {
+
+namespace {
+
+const QString kPartSuffix = QStringLiteral(".part");
+const QString kReplaySuffix = QStringLiteral(".replay");
+
+QString Stamp(const DateTime& t) {
+    return QStringLiteral("%1%2%3-%4%5%6")
+        .arg(t.Year, 4, 10, QLatin1Char('0'))
+        .arg(t.Month, 2, 10, QLatin1Char('0'))
+        .arg(t.Day, 2, 10, QLatin1Char('0'))
+        .arg(t.Hour, 2, 10, QLatin1Char('0'))
+        .arg(t.Minute, 2, 10, QLatin1Char('0'))
+        .arg(t.Second, 2, 10, QLatin1Char('0'));
+}
+
+// "game-20261216-190512.replay" ended on 16 December 2026.
+std::optional<DateTime> EndedFromName(const QString& name) {
+    const QDateTime t = QDateTime::fromString(name.mid(5, 15), QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!name.startsWith(QStringLiteral("game-")) || !t.isValid())
+        return std::nullopt;
+    const QDate d = t.date();
+    return DateTime{static_cast<std::int16_t>(d.year()), static_cast<std::int16_t>(d.month()),
+                    static_cast<std::int16_t>(d.day())};
+}
+
+// The score and level of the end record, the file's last line.
+void ReadEnd(const QString& path, StoredReplay& replay) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    file.seek(std::max<qint64>(0, size - 200));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    const QList<QByteArray> words = lines.isEmpty() ? QList<QByteArray>{} : lines.last().split(' ');
+    bool scoreOk = false;
+    bool levelOk = false;
+    if (words.size() == 5 && words[0] == "end") {
+        const int score = words[2].toInt(&scoreOk);
+        const short level = words[3].toShort(&levelOk);
+        if (scoreOk && levelOk) {
+            replay.Score = score;
+            replay.Level = level;
+        }
+    }
+}
+
+} // namespace
+
+QString ReplayShelf::DefaultFolder() {
+    const QString product =
+        QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size()));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + product +
+           QStringLiteral("/replays");
+}
+
+void ReplayShelf::BeginGame() {
+    part_.close();
+    QDir().mkpath(folder_);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString base =
+        folder_ + QStringLiteral("/game-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    part_.setFileName(base + kPartSuffix);
+    // A replay that cannot be kept is no reason to stop the game: the lines then go nowhere.
+    part_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void ReplayShelf::AppendLine(std::string_view line) {
+    if (!part_.isOpen())
+        return;
+    part_.write(line.data(), static_cast<qint64>(line.size()));
+    part_.flush();
+}
+
+std::optional<QString> ReplayShelf::FinishGame(const std::string& text, const DateTime& ended) {
+    QDir().mkpath(folder_);
+    QString path = folder_ + QStringLiteral("/game-") + Stamp(ended) + kReplaySuffix;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder_ + QStringLiteral("/game-") + Stamp(ended) + u'-' + QString::number(n) +
+               kReplaySuffix;
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written)
+        return path + QStringLiteral(": ") + file.errorString();
+    lastSaved_ = path;
+    if (part_.isOpen()) {
+        part_.close();
+        part_.remove();
+    }
+    return std::nullopt;
+}
+
+void ReplayShelf::Prune(const GameState& table) {
+    const QDir dir(folder_);
+    std::vector<StoredReplay> replays;
+    for (const QString& name :
+         dir.entryList({QStringLiteral("game-*") + kReplaySuffix}, QDir::Files, QDir::Name)) {
+        const std::optional<DateTime> ended = EndedFromName(name);
+        if (!ended)
+            continue; // not one of ours
+        StoredReplay replay{name.toStdString(), *ended, std::nullopt, 0};
+        ReadEnd(dir.filePath(name), replay);
+        replays.push_back(std::move(replay));
+    }
+    for (const std::string& name : ReplaysToDelete(std::move(replays), table))
+        QFile::remove(dir.filePath(QString::fromStdString(name)));
+}
+
+std::optional<Replay> LoadReplayFile(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    std::string why;
+    std::optional<Replay> replay =
+        ParseReplay(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), why,
+                    path.endsWith(kPartSuffix));
+    if (!replay)
+        error = path + QStringLiteral(": ") + QString::fromStdString(why);
+    return replay;
+}
+
+} // namespace quorvel

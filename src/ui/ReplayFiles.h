@@ -1,0 +1,49 @@
+// Where the window keeps its replays, and the files themselves: the records of a running game
+// go to a ".part" file line by line, so a game cut short by a crash leaves what was played; the
+// finished game is written in one atomic step, and the old ones are pruned.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/Replay.h"
+
+#include <QFile>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class ReplayShelf {
+  public:
+    // $XDG_DATA_HOME/Quorvel/replays (~/.local/share/Quorvel/replays).
+    static QString DefaultFolder();
+
+    explicit ReplayShelf(QString folder = DefaultFolder()) : folder_(std::move(folder)) {}
+
+    // Opens the ".part" file of a game that starts now.
+    void BeginGame();
+    // One finished line of the running game, on disk at once.
+    void AppendLine(std::string_view line);
+    // Writes the whole replay of the game that ended at `ended` and removes its ".part" file.
+    // Returns why it could not be written, or nothing.
+    std::optional<QString> FinishGame(const std::string& text, const DateTime& ended);
+    // Deletes the replays that are neither recent nor in the high score table.
+    void Prune(const GameState& table);
+
+    const QString& Folder() const { return folder_; }
+    // The file of the last finished game.
+    const QString& LastSaved() const { return lastSaved_; }
+
+  private:
+    QString folder_;
+    QFile part_;
+    QString lastSaved_;
+};
+
+// Reads a replay file; a ".part" file is read as the unfinished game it is. On failure, `error`
+// holds one line naming the file and the line.
+std::optional<Replay> LoadReplayFile(const QString& path, QString& error);
+
+} // namespace quorvel
