@@ -19,6 +19,22 @@ namespace {
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 // Qt's readers refuse a declared size needing more memory than this, before allocating it.
 constexpr int kAllocationLimitMiB = 128;
+// The pixels that fit the limit as 32-bit colour, which every picture becomes.
+constexpr qint64 kMaxRasterPixels = qint64{kAllocationLimitMiB} * 1024 * 1024 / 4;
+
+// The work of decoding a picture and turning it into 32-bit colour, in nanoseconds of this
+// machine per pixel and per byte of the file, measured on noise, the content hardest to decode;
+// and the most a picture may cost, so that loading one, with what the caller then does with its
+// pixels, stays well under a second.
+struct DecodeCost {
+    qint64 perPixel;
+    qint64 perByte;
+};
+constexpr DecodeCost kBmpCost{12, 2};
+constexpr DecodeCost kGifCost{22, 25};
+constexpr DecodeCost kJpegCost{12, 20};
+constexpr DecodeCost kProgressiveJpegCost{18, 65}; // decoded in several passes
+constexpr qint64 kMostDecodeWork = 600'000'000;
 
 enum class Format { Unknown, Bmp, Gif, Jpeg, Wmf, Emf };
 
@@ -62,13 +78,46 @@ Format FromExtension(const QString& path) {
     return Format::Unknown;
 }
 
-PictureResult DecodeWithQt(const QByteArray& bytes, const char* format) {
+// True when the JPEG's first frame is progressive: its frame marker comes before the scans.
+bool ProgressiveJpeg(const QByteArray& bytes) {
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    qsizetype at = 2; // after the start of image
+    while (at + 4 <= bytes.size() && byte(at) == 0xFF) {
+        const unsigned char marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame || marker == 0xDA) {
+            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        }
+        at += 2 + ((byte(at + 2) << 8) | byte(at + 3));
+    }
+    return false;
+}
+
+PictureResult DecodeWithQt(const QByteArray& bytes, const char* format, DecodeCost cost) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
+    // The header's size, read before any pixel is decoded.
+    if (const QSize size = reader.size(); size.isValid()) {
+        const qint64 pixels = qint64{size.width()} * size.height();
+        if (pixels > kMaxRasterPixels) {
+            return {{},
+                    QStringLiteral("the picture is too large (%1 x %2 pixels)")
+                        .arg(size.width())
+                        .arg(size.height())};
+        }
+        if (pixels * cost.perPixel + bytes.size() * cost.perByte > kMostDecodeWork) {
+            return {{}, QStringLiteral("the picture would take too long to decode")};
+        }
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         const QString reason = reader.errorString();
@@ -170,13 +219,14 @@ PictureResult Decode(const QByteArray& bytes, Format format) {
     case Format::Bmp:
         if (const QString cut = TruncatedBmp(bytes); !cut.isEmpty())
             return {{}, cut};
-        return DecodeWithQt(bytes, "bmp");
+        return DecodeWithQt(bytes, "bmp", kBmpCost);
     case Format::Gif:
         if (const QString cut = TruncatedGif(bytes); !cut.isEmpty())
             return {{}, cut};
-        return DecodeWithQt(bytes, "gif");
+        return DecodeWithQt(bytes, "gif", kGifCost);
     case Format::Jpeg:
-        return DecodeWithQt(bytes, "jpeg");
+        return DecodeWithQt(bytes, "jpeg",
+                            ProgressiveJpeg(bytes) ? kProgressiveJpegCost : kJpegCost);
     case Format::Wmf:
         return DecodeWmf(bytes);
     case Format::Emf:

@@ -228,6 +228,25 @@ TEST_F(PictureLoaderTest, AGifCutInsideItsPictureIsRefused) {
     EXPECT_TRUE(LoadPicture(Write("no-trailer.gif", kGif.left(kGif.size() - 1))).ok());
 }
 
+// Loading a picture stays well under a second: one whose size, with its file, promises more
+// decoding than that is refused from its header, before any pixel is decoded.
+TEST_F(PictureLoaderTest, PicturesTooCostlyToDecodeAreRefusedFromTheirHeader) {
+    struct Case {
+        int side;
+        const char* reason;
+    };
+    for (const Case& c : {Case{5700, "would take too long to decode"}, Case{6000, "too large"}}) {
+        QByteArray gif = kGif;
+        for (int at : {6, 8, 30, 32}) { // screen width and height, image width and height
+            gif[at] = static_cast<char>(c.side & 0xFF);
+            gif[at + 1] = static_cast<char>(c.side >> 8);
+        }
+        const PictureResult result = LoadPicture(Write("large.gif", gif));
+        EXPECT_FALSE(result.ok()) << c.side;
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+    }
+}
+
 TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
     QByteArray bmp = Encode(Pattern(), "BMP");
     const auto setWord = [&bmp](int at, std::uint32_t value) {
