@@ -79,7 +79,6 @@ StatusPanel::StatusPanel(QWidget* window) : QObject(window) {
         label->setText(QStringLiteral("Ag")); // a height to lay out with
         label->adjustSize();
         labels_[i] = label;
-        shown_[i].Text = "\x01"; // no label ever reads this, so the first sync writes them all
     }
 }
 
@@ -108,7 +107,7 @@ void StatusPanel::Sync(const ViewState& view) {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const StatusLabel& now = view.Labels[i];
         StatusLabel& shown = shown_[i];
-        if (now.Text == shown.Text && now.Look == shown.Look)
+        if (synced_ && now.Text == shown.Text && now.Look == shown.Look)
             continue;
         shown = now;
         QLabel* label = labels_[i];
@@ -123,6 +122,7 @@ void StatusPanel::Sync(const ViewState& view) {
         bullets_[i]->SetColour(i == 0 || now.Look == LabelLook::Normal ? QColor(0, 0, 0xFF)
                                                                        : LookColour(now.Look));
     }
+    synced_ = true;
 }
 
 } // namespace quorvel

@@ -42,6 +42,7 @@ class StatusPanel final : public QObject {
     std::array<QLabel*, static_cast<std::size_t>(Status::Count)> labels_{};
     std::array<Bullet*, static_cast<std::size_t>(Status::Count)> bullets_{};
     std::array<StatusLabel, static_cast<std::size_t>(Status::Count)> shown_{};
+    bool synced_ = false; // the first sync writes every label
 };
 
 // Text colour and bullet colour of a look.

@@ -17,7 +17,7 @@ done
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || { echo "FAIL: no long description" >&2; exit 1; }
 
 if command -v lintian >/dev/null; then
-    lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || true
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
     cat "$work/lintian.txt"
     if grep -q '^E:' "$work/lintian.txt"; then
         echo "FAIL: lintian reports errors" >&2
