@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +31,9 @@ namespace {
 QString Caption(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// Quiet unless asked for: a game started from a menu has nobody reading its output.
+Q_LOGGING_CATEGORY(lcReplay, "quorvel.replay", QtWarningMsg)
 
 } // namespace
 
@@ -124,11 +128,10 @@ void MainWindow::FinishRecording() {
     if (const std::optional<QString> why = shelf_.FinishGame(text, clock_.Now())) {
         qWarning("quorvel: the replay of this game could not be kept: %s", qPrintable(*why));
     } else {
-        // Tells a player at a terminal (and the end-to-end checks) where the game went.
-        std::printf("quorvel: replay kept: %s (%s, level %d, lives %d)\n",
-                    qPrintable(shelf_.LastSaved()), game_->View.ScoreText.c_str(),
-                    game_->State.CurrentLevel, game_->State.LivesRemaining);
-        std::fflush(stdout);
+        // QT_LOGGING_RULES="quorvel.replay.info=true" tells where each game went.
+        qCInfo(lcReplay, "replay kept: %s (%s, level %d, lives %d)", qPrintable(shelf_.LastSaved()),
+               game_->View.ScoreText.c_str(), game_->State.CurrentLevel,
+               game_->State.LivesRemaining);
     }
     shelf_.Prune(game_->State);
 }

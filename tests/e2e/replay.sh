@@ -15,6 +15,7 @@ Play Sounds=False
 CONF
 
 start_display
+export QT_LOGGING_RULES="quorvel.replay.info=true"
 start_game "$1"
 
 xdotool key Return
@@ -38,7 +39,7 @@ if [ -z "$kept" ]; then
     cat "$work/game.log" >&2
     exit 1
 fi
-file=$(sed -E 's/^quorvel: replay kept: (.*) \(.*$/\1/' <<<"$kept")
+file=$(sed -E 's/^.*replay kept: (.*) \(.*$/\1/' <<<"$kept")
 live=$(sed -E 's/^.* (\(.*\))$/\1/' <<<"$kept")
 echo "live game: $live in $file"
 case "$file" in
