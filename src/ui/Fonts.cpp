@@ -27,8 +27,10 @@ void InstallGameFonts() {
 QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio) {
     if (face == FontFace::Trebuchet)
         return QStringLiteral("Trebuchet MS"); // PT Sans, which has a real bold
+    // Large bold text keeps Tahoma's narrow letters and tight lines, so the opening text fits
+    // the field; the font engine thickens its strokes. Small bold text needs a face drawn bold.
     if (bold)
-        return QStringLiteral("DejaVu Sans");
+        return pixels <= 20 ? QStringLiteral("DejaVu Sans") : QStringLiteral("Tahoma");
     const bool bitmapFits = pixels <= 20 && pixelRatio == 1.0;
     return bitmapFits ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
 }

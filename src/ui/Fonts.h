@@ -1,6 +1,6 @@
 // The game's typefaces. The window was designed around "MS Sans Serif" and "Trebuchet MS";
 // Debian's fonts-wine provides the first (and Tahoma), PT Sans stands in for the second, and
-// DejaVu Sans gives the bold that the first lacks.
+// DejaVu Sans gives small text the bold that the first lacks.
 #pragma once
 
 #include <QFont>
@@ -18,7 +18,8 @@ QFont GameFont(FontFace face, double points, bool bold, bool italic = false);
 
 // The family GameFont uses on screens of the given device pixel ratio. "MS Sans Serif" holds
 // regular bitmaps of 13 to 20 px only: it cannot be drawn larger or at another ratio, where its
-// scalable relative Tahoma stands in, and it has no bold, where DejaVu Sans Bold does.
+// scalable relative Tahoma stands in, and it has no bold, where DejaVu Sans Bold stands in for
+// small text and Tahoma, thickened by the font engine, for large text.
 QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio);
 
 } // namespace quorvel

@@ -82,7 +82,8 @@ TEST(Fonts, TheBitmapFaceIsUsedOnlyWhereItCanBeDrawn) {
         {FontFace::MsSansSerif, 11, false, 1.25, "Tahoma"},
         {FontFace::MsSansSerif, 32, false, 1.0, "Tahoma"},
         {FontFace::MsSansSerif, 11, true, 1.0, "DejaVu Sans"},
-        {FontFace::MsSansSerif, 32, true, 2.0, "DejaVu Sans"},
+        {FontFace::MsSansSerif, 13, true, 2.0, "DejaVu Sans"},
+        {FontFace::MsSansSerif, 32, true, 1.0, "Tahoma"},
         {FontFace::Trebuchet, 13, true, 1.0, "Trebuchet MS"},
     };
     for (const auto& c : cases)
@@ -176,10 +177,11 @@ TEST(DataFolder, MissingFilesAreReportedInOneMessageAndTheBuiltInPicturesShow) {
     // not the plain fill colour #800000.
     const QImage field = f.Window->Field()->grab().toImage();
     const QPoint backgroundSpot(FieldWidget::kBorder + 5, FieldWidget::kBorder + 300);
-    EXPECT_EQ(QColor(field.pixel(backgroundSpot)).name(), "#c0c0c0");
+    const double ratio = field.devicePixelRatio();
+    EXPECT_EQ(QColor(field.pixel(backgroundSpot * ratio)).name(), "#c0c0c0");
     const QPoint maroonBrickBody(FieldWidget::kBorder + BrickCellLeft(12) + 36,
                                  FieldWidget::kBorder + static_cast<int>(BrickRowTop(1)) + 16);
-    EXPECT_EQ(QColor(field.pixel(maroonBrickBody)).name(), "#801018");
+    EXPECT_EQ(QColor(field.pixel(maroonBrickBody * ratio)).name(), "#801018");
 }
 
 TEST(HiDpi, TheFieldIsScaledWithoutNewColoursAndTheLayoutHolds) {
