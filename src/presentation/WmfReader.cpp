@@ -334,13 +334,12 @@ PictureResult DecodeWmf(const QByteArray& bytes) {
     if (QString error = CheckStructure(bytes, layout); !error.isEmpty()) {
         return {{}, error};
     }
-    // Both outlive the renderer, which keeps pointers to them.
+    // The buffer, the budget and the memory outlive the renderer, which keeps pointers to them.
     QByteArray data = bytes; // libwmf wants a writable buffer
     DrawingBudget budget;
     if (!budget.Spend(layout.textWork)) {
         return {{}, Describe(wmf_E_UserExit)};
     }
-
     Memory memory(budget);
     Api api(memory);
     if (api.status() != wmf_E_None || api.get() == nullptr) {
