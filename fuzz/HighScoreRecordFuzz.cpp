@@ -4,16 +4,15 @@
 #include "game/GameState.h"
 #include "game/HighScores.h"
 #include "game/Ports.h"
+#include "sim/MemoryStore.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -21,22 +20,7 @@ namespace {
 using quorvel::GameState;
 using quorvel::HighScoreEntry;
 
-class Records final : public quorvel::Store {
-  public:
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override {
-        const auto found = values_.find({section, key});
-        return found == values_.end() ? std::nullopt : std::optional(found->second);
-    }
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override {
-        values_[{section, key}] = value;
-        return true;
-    }
-
-  private:
-    std::map<std::pair<std::string, std::string>, std::string> values_;
-};
+using Records = quorvel::MemoryStore;
 
 } // namespace
 

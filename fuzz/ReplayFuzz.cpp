@@ -6,15 +6,14 @@
 #include "game/Replay.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
+#include "sim/MemoryStore.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -30,20 +29,6 @@ struct NoCanvas final : Canvas {
 
 struct NoSound final : Sound {
     void PlaySoundEffect(std::string_view) override {}
-};
-
-struct MapStore final : Store {
-    std::optional<std::string> Read(const std::string& section,
-                                    const std::string& key) const override {
-        const auto found = values.find({section, key});
-        return found == values.end() ? std::nullopt : std::optional(found->second);
-    }
-    bool Write(const std::string& section, const std::string& key,
-               const std::string& value) override {
-        values[{section, key}] = value;
-        return true;
-    }
-    std::map<std::pair<std::string, std::string>, std::string> values;
 };
 
 struct NoonClock final : Clock {
@@ -78,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoCanvas canvas;
     NoSound sound;
     ReplayDialogs answers;
-    MapStore store;
+    MemoryStore store;
     SeededRandom random(0);
     NoonClock clock;
     NoPictures pictures;

@@ -11,22 +11,7 @@ settings <<'CONF'
 Play Sounds=False
 CONF
 # A screen large enough for the window at scale 2.
-start_large_display() {
-    local d
-    for d in $(seq 191 240); do
-        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
-    done
-    Xvfb ":$d" -screen 0 2400x1600x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$d"
-    for _ in $(seq 100); do
-        xdotool getmouselocation >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start on $DISPLAY" >&2
-    return 1
-}
-start_large_display
+start_display 2400x1600x24
 
 # Starts the game at a scale, screenshots its window into $work/shot-SCALE.png, and stops it.
 shot() {

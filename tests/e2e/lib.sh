@@ -20,21 +20,7 @@ unset QT_QPA_PLATFORM
 # Writes the settings file the game starts with.
 settings() { cat > "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"; }
 
-start_display() {
-    local d
-    for d in $(seq 91 140); do
-        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
-    done
-    Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$d"
-    for _ in $(seq 100); do
-        xdotool getmouselocation >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start on $DISPLAY" >&2
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 # Starts the game and waits for its window; sets $wid.
 start_game() {

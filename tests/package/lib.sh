@@ -17,21 +17,7 @@ unset XDG_CONFIG_HOME QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-start_display() {
-    local d
-    for d in $(seq 141 190); do
-        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
-    done
-    Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$d"
-    for _ in $(seq 100); do
-        xdotool getmouselocation >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start on $DISPLAY" >&2
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/display.sh"
 
 # The colour of one pixel of a screenshot as "R G B".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:; }
