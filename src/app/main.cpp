@@ -3,6 +3,7 @@
 #include "ui/AppIdentity.h"
 #include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
+#include "ui/ExitAfterFirstPaint.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
 #include "ui/ReplayFiles.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    quorvel::ExitAfterFirstPaintIfAsked(app);
     QApplication::setApplicationName(quorvel::ProductTitle());
     QApplication::setOrganizationName(quorvel::ProductTitle());
     quorvel::SetUpDesktopIdentity();

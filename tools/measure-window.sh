@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Measures the game window against its yardsticks in one run, under one private Xvfb:
+#  - CPU until the first painted window, against a bare Qt Widgets main window with a menu bar
+#    from the same build (quorvel-startup-probe, alternate starts, median of the pairs);
+#  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM);
+#  - LBreakout2 sitting in its menu over the very same seconds, when it is installed.
+# Prints the figures, their ratios and the goals. Not a test: it takes a few minutes.
+#
+# Usage: tools/measure-window.sh BUILD_DIR [--starts N] [--rounds N] [--seconds S]
+#   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
+#              the targets quorvel, quorvel-startup-probe and quorvel-bare-window built
+#   --starts   start-up pairs (default 9)
+#   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 5)
+#   --seconds  length of one sample (default 10)
+set -euo pipefail
+
+usage() { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; }
+if [ $# -lt 1 ] || [ "$1" = --help ] || [ "$1" = -h ]; then
+    usage
+    [ $# -ge 1 ] && exit 0 || exit 2
+fi
+bin="$1/bin"
+shift
+starts=9 rounds=5 seconds=10
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --starts) starts=$2 ;;
+    --rounds) rounds=$2 ;;
+    --seconds) seconds=$2 ;;
+    *) usage >&2; exit 2 ;;
+    esac
+    shift 2
+done
+for program in quorvel quorvel-startup-probe quorvel-bare-window; do
+    if [ ! -x "$bin/$program" ]; then
+        echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
+        exit 2
+    fi
+done
+lbreakout=$(PATH="$PATH:/usr/games" command -v lbreakout2 || true)
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/tests/e2e/lib.sh"
+
+settings <<'CONF'
+[Game Options]
+Show Play Info=False
+[Sounds]
+Play Sounds=False
+CONF
+
+# CPU ticks (user + system, every thread) a process has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Peak resident memory in MiB.
+vm_hwm() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+start_display
+echo "Start-up: $starts pairs of starts on $DISPLAY, CPU until the first painted window"
+"$bin/quorvel-startup-probe" --runs "$starts" "$bin/quorvel" "$bin/quorvel-bare-window" |
+    tee "$work/startup.txt"
+game_start=$(awk '$1 == "game" { print $3 }' "$work/startup.txt")
+bare_start=$(awk '$1 == "bare" { print $4 }' "$work/startup.txt")
+start_ratio=$(awk '/^start-up ratio/ { print $3 }' "$work/startup.txt")
+
+# LBreakout2 first, so that the game, started second, has the keyboard for the menu keys.
+lb_pid=""
+if [ -n "$lbreakout" ]; then
+    "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
+    lb_pid=$!
+    pids+=("$lb_pid")
+    sleep 5 # to its menu
+fi
+start_game "$bin/quorvel"
+game_pid=${pids[-1]}
+xdotool key alt+o
+sleep 0.5
+xdotool key m # Demo Mode starts a game that plays itself
+sleep 3
+
+echo
+echo "CPU over $rounds samples of $seconds s, the same seconds for each program (% of one core):"
+hz=$(getconf CLK_TCK)
+: >"$work/game.cpu"
+: >"$work/lb.cpu"
+for round in $(seq "$rounds"); do
+    g0=$(cpu_ticks "$game_pid")
+    [ -n "$lb_pid" ] && l0=$(cpu_ticks "$lb_pid")
+    sleep "$seconds"
+    g1=$(cpu_ticks "$game_pid")
+    g=$(awk -v t=$((g1 - g0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    echo "$g" >>"$work/game.cpu"
+    line="  sample $round: game in demo mode $g"
+    if [ -n "$lb_pid" ]; then
+        l1=$(cpu_ticks "$lb_pid")
+        l=$(awk -v t=$((l1 - l0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+        echo "$l" >>"$work/lb.cpu"
+        line+=", lbreakout2 in its menu $l"
+    fi
+    echo "$line"
+done
+game_cpu=$(median <"$work/game.cpu")
+game_hwm=$(vm_hwm "$game_pid")
+if [ -n "$lb_pid" ]; then
+    lb_cpu=$(median <"$work/lb.cpu")
+    lb_hwm=$(vm_hwm "$lb_pid")
+fi
+
+echo
+printf '%-28s %10s   %-30s %6s  %s\n' "" "Quorvel" "yardstick" "ratio" "goal"
+printf '%-28s %10s   %-30s %6s  %s\n' "CPU to first paint, ms" "$game_start" \
+    "bare Qt window $bare_start" "$start_ratio" "1.2 or less"
+if [ -n "$lb_pid" ]; then
+    printf '%-28s %10s   %-30s %6s  %s\n' "CPU in demo mode, %" "$game_cpu" \
+        "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
+    printf '%-28s %10s   %-30s %6s  %s\n' "peak memory (VmHWM), MiB" "$game_hwm" \
+        "lbreakout2 $lb_hwm" "$(ratio "$game_hwm" "$lb_hwm")" "0.5 or less"
+else
+    printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
+    echo "lbreakout2 is not installed (apt-get install lbreakout2): no comparison with it"
+fi
