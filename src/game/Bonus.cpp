@@ -2,6 +2,7 @@
 // the timers that end the timed modes, and the bonus name label.
 #include "game/Game.h"
 #include "game/Numbers.h"
+#include "game/SlotScan.h"
 
 namespace quorvel {
 
@@ -101,9 +102,9 @@ void Game::HideBonusLabel(int slot) {
 
 void Game::BonusChipTimerTick() {
     GameState& s = State;
-    for (int i = 0; i <= s.BonusSlots && i <= kBonusSlotMax; ++i) {
-        if (!s.BonusFalling[i])
-            continue;
+    for (int i = NextSetFlag(s.BonusFalling, 0, s.BonusSlots);
+         i <= s.BonusSlots && i <= kBonusSlotMax;
+         i = NextSetFlag(s.BonusFalling, i + 1, s.BonusSlots)) {
         if (++s.BonusFrame >= 6)
             s.BonusFrame = 1;
         canvas_.Erase(s.BonusX[i], s.BonusY[i], kChipSpriteSize, kChipSpriteSize);
@@ -140,9 +141,9 @@ void Game::CheckForBonusCollision() {
     GameState& s = State;
     const double pl = View.Paddle.Left;
     const double pt = View.Paddle.Top;
-    for (int i = 0; i <= s.BonusSlots && i <= kBonusSlotMax; ++i) {
-        if (!s.BonusFalling[i])
-            continue;
+    for (int i = NextSetFlag(s.BonusFalling, 0, s.BonusSlots);
+         i <= s.BonusSlots && i <= kBonusSlotMax;
+         i = NextSetFlag(s.BonusFalling, i + 1, s.BonusSlots)) {
         if (s.BonusY[i] > pt + 60) {
             s.BonusFalling[i] = false;
             continue;

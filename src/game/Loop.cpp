@@ -2,6 +2,7 @@
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
+#include "game/SlotScan.h"
 
 namespace quorvel {
 
@@ -88,9 +89,9 @@ void Game::GameTimerTick() {
         s.MouseButtonDown = 0;
     }
 
-    for (int i = 0; i <= s.LaserSlots && i <= kLaserSlotMax; ++i) {
-        if (!s.LaserActive[i])
-            continue;
+    for (int i = NextSetFlag(s.LaserActive, 0, s.LaserSlots);
+         i <= s.LaserSlots && i <= kLaserSlotMax;
+         i = NextSetFlag(s.LaserActive, i + 1, s.LaserSlots)) {
         canvas_.Erase(s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
         s.LaserY[i] = Clamp16(s.LaserY[i] - 6);
         canvas_.And(SpriteId::LaserMask, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);

@@ -1,5 +1,7 @@
 #include "sim/Observer.h"
 
+#include "game/SlotScan.h"
+
 namespace quorvel::sim {
 
 namespace {
@@ -57,8 +59,9 @@ void Observer::AfterChipTick(const Game& game) {
     const GameState& s = game.State;
     const double paddleTop = game.View.Paddle.Top;
     // A chip stops falling either caught above the paddle's top or gone far below it.
-    for (std::size_t i = 0; i < falling_.size(); ++i)
-        if (falling_[i] && !s.BonusFalling[i] && s.BonusY[i] <= paddleTop + kChipGoneBelowPaddle)
+    for (int i = NextSetFlag(falling_, 0, kBonusSlotMax); i <= kBonusSlotMax;
+         i = NextSetFlag(falling_, i + 1, kBonusSlotMax))
+        if (!s.BonusFalling[i] && s.BonusY[i] <= paddleTop + kChipGoneBelowPaddle)
             ++Counts.ChipsCaught;
 }
 
