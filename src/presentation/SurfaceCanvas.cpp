@@ -29,7 +29,7 @@ void DirtyRects::Add(const Rect& r) {
     const auto r0 = static_cast<int>(y0 / kTile), r1 = static_cast<int>((y1 - 1) / kTile);
     for (int row = r0; row <= r1; ++row) {
         std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
-        std::fill(tile + c0, tile + c1 + 1, std::uint8_t{1});
+        std::fill(tile + c0, tile + c1 + 1, mark_);
     }
     firstRow_ = std::min(firstRow_, r0);
     lastRow_ = std::max(lastRow_, r1);
@@ -37,10 +37,10 @@ void DirtyRects::Add(const Rect& r) {
 }
 
 void DirtyRects::Clear() {
-    if (!Empty()) {
-        const auto begin = tiles_.begin() + static_cast<std::ptrdiff_t>(firstRow_) * columns_;
-        const auto end = tiles_.begin() + static_cast<std::ptrdiff_t>(lastRow_ + 1) * columns_;
-        std::fill(begin, end, std::uint8_t{0});
+    // A new mark unmarks every tile at once; only when the marks run out is the grid wiped.
+    if (!Empty() && ++mark_ == 0) {
+        std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{0});
+        mark_ = 1;
     }
     firstRow_ = rows_;
     lastRow_ = -1;
@@ -60,12 +60,12 @@ const std::vector<Rect>& DirtyRects::Rects() const {
         const int y = row * kTile;
         const int h = std::min(kTile, height_ - y);
         for (int c = 0; c < columns_;) {
-            if (!tile[c]) {
+            if (tile[c] != mark_) {
                 ++c;
                 continue;
             }
             const int start = c;
-            while (c < columns_ && tile[c])
+            while (c < columns_ && tile[c] == mark_)
                 ++c;
             const int x = start * kTile;
             const Rect run{x, y, std::min(c * kTile, width_) - x, h};

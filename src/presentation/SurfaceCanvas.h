@@ -42,7 +42,8 @@ class DirtyRects {
     int height_;
     int columns_;
     int rows_;
-    std::vector<std::uint8_t> tiles_; // rows_ x columns_, 1 where changed
+    std::vector<std::uint8_t> tiles_; // rows_ x columns_, mark_ where changed
+    std::uint8_t mark_ = 1;           // a tile holding another value is unchanged
     int firstRow_;                    // the rows holding changed tiles
     int lastRow_;
     mutable std::vector<Rect> rects_; // built from the tiles when read

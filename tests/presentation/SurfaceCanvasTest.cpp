@@ -124,6 +124,26 @@ TEST_F(SurfaceCanvasTest, PresentHandsOverTheChangedRectanglesAndForgetsThem) {
     EXPECT_TRUE(canvas.Dirty().Empty());
 }
 
+// Hundreds of presents in a row, each after one small change somewhere else, and across
+// presents with nothing changed: every present hands over exactly that tick's change, none of
+// an earlier one.
+TEST_F(SurfaceCanvasTest, EachPresentHandsOverOnlyWhatChangedSinceTheLastOne) {
+    std::vector<Rect> presented;
+    canvas.SetPresentCallback(
+        [&presented](const DirtyRects& rects) { presented.assign(rects.begin(), rects.end()); });
+    for (int tick = 0; tick < 600; ++tick) {
+        const int x = 8 * (tick % 24);
+        const int y = 8 * (tick % 17);
+        canvas.Erase(x, y, 8, 8);
+        canvas.Present();
+        ASSERT_EQ(presented, (std::vector<Rect>{{x, y, 8, 8}})) << "tick " << tick;
+        if (tick % 7 == 0) {
+            canvas.Present();
+            ASSERT_TRUE(presented.empty()) << "tick " << tick;
+        }
+    }
+}
+
 TEST_F(SurfaceCanvasTest, OperationsAtTheFieldEdgesMarkOnlyTheVisiblePart) {
     canvas.Erase(-10, -5, 24, 24);
     canvas.And(SpriteId::BallMask, 190, 140, 24, 24);
