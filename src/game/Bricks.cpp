@@ -22,7 +22,7 @@ bool Game::CheckForBrickCollision(int j, int i) {
     const double size = s.BallSize[i];
     const double ballX = s.BallX[i];
     const double ballY = s.BallY[i];
-    const double cx = Nearest(size / 2.0 + ballX);
+    const double cx = static_cast<double>(HalfRoundedEven(2 * s.BallX[i] + s.BallSize[i]));
     // No case reaches a ball whose centre is more than half a ball beside the brick (the side
     // faces reach that far, the corners less), so most cells are settled here.
     if (cx < cell.Left - size / 2.0 - 1.0 || cx > cell.Left + kBrickWidth + size / 2.0 + 1.0) {
@@ -31,11 +31,11 @@ bool Game::CheckForBrickCollision(int j, int i) {
     }
     const double bb = ballY + size;
     const double br = ballX + size;
-    const double cy = Nearest(size / 2.0 + ballY);
-    const double g = 2.0 * Nearest(size / 2.0) / 3.0;
-    const double l = Nearest(cell.Left);
+    const double cy = static_cast<double>(HalfRoundedEven(2 * s.BallY[i] + s.BallSize[i]));
+    const double g = 2.0 * static_cast<double>(HalfRoundedEven(s.BallSize[i])) / 3.0;
+    const double l = cell.Left; // whole already
     const double t = Nearest(cell.Top);
-    const double r = Nearest(kBrickWidth + cell.Left);
+    const double r = kBrickWidth + cell.Left;
     const double b = Nearest(kBrickHeight + cell.Top);
     const double vy = s.BallSpeedY[i] < 0 ? -static_cast<double>(s.BallSpeedY[i]) : s.BallSpeedY[i];
     const double vx = s.BallSpeedX[i];
@@ -88,6 +88,29 @@ bool Game::CheckForBrickCollision(int j, int i) {
     // skips the work while the score is unchanged.
     RewriteScoreLabel();
     return hit;
+}
+
+bool Game::TestBallAgainstBricks(int i) {
+    GameState& s = State;
+    // Until a hit nothing the test reads changes, so the ball's reach across the rows is worked
+    // out once: a visible cell whose columns lie beyond it is settled as CheckForBrickCollision
+    // settles it first thing, rewriting the score line and reporting no contact. In half
+    // pixels, so that the comparison stays in whole numbers.
+    const std::int64_t size = s.BallSize[i];
+    const std::int64_t twiceCx = 2 * HalfRoundedEven(2 * std::int64_t{s.BallX[i]} + size);
+    for (int b = 0; b < kBrickCells && i <= s.BallCount; ++b) {
+        const BrickCell& cell = s.Brick[b];
+        if (!cell.Visible)
+            continue;
+        const std::int64_t twiceLeft = 2 * std::int64_t{cell.Left};
+        if (twiceCx < twiceLeft - size - 2 || twiceCx > twiceLeft + 2 * kBrickWidth + size + 2) {
+            RewriteScoreLabel();
+            continue;
+        }
+        if (CheckForBrickCollision(b, i))
+            return true;
+    }
+    return false;
 }
 
 void Game::HitaBrick(int j, bool laserShot) {

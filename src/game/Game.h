@@ -92,7 +92,12 @@ class Game {
     void ShowInvulnerabilityLabel(bool on);
     void ShowScoringLabel(bool doubled);
     void ShowGameModeLabel();
-    void RewriteScoreLabel();
+    // Every test of a visible brick asks for this, so the common case (no change) is inline.
+    void RewriteScoreLabel() {
+        if (State.Score != scoreShown_)
+            WriteScoreLabel();
+    }
+    void WriteScoreLabel();
 
     // Commands and input.
     void PlayTheGame();
@@ -128,6 +133,8 @@ class Game {
     bool CheckForVerticalSideCollision(int ball);
     bool CheckForHorizontalSideCollision(int ball);
     bool CheckForBrickCollision(int brick, int ball);
+    // The brick cells in index order until the first hit, as the tick tests them.
+    bool TestBallAgainstBricks(int ball);
     void HitaBrick(int brick, bool laserShot);
     void CheckForPaddleCollision(int ball);
     void FireLaser();

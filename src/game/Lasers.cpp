@@ -21,16 +21,27 @@ void Game::FireLaser() {
     ShowLasersLabel();
 }
 
+namespace {
+
+// A shot whose top is at y and whose centre line is at x reaches the cell: it has come up to the
+// cell's middle and flies between its side edges.
+bool ShotReaches(const BrickCell& cell, double x, std::int16_t y) {
+    return y <= cell.Top + kBrickHeight / 2.0 && cell.Left < x && x < cell.Left + kBrickWidth;
+}
+
+double ShotCentre(std::int16_t laserX) {
+    return laserX + kLaserDrawSize / 2.0;
+}
+
+} // namespace
+
 bool Game::CheckForLaserCollision(int j, int i) {
     GameState& s = State;
     if (s.LaserY[i] <= -kLaserDrawSize) {
         s.LaserActive[i] = false;
         return false;
     }
-    const BrickCell& cell = s.Brick[j];
-    const double centre = s.LaserX[i] + kLaserDrawSize / 2.0;
-    if (s.LaserY[i] <= cell.Top + kBrickHeight / 2.0 && cell.Left < centre &&
-        centre < cell.Left + kBrickWidth) {
+    if (ShotReaches(s.Brick[j], ShotCentre(s.LaserX[i]), s.LaserY[i])) {
         s.LaserActive[i] = false;
         HitaBrick(j, true);
         canvas_.Erase(s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
@@ -53,11 +64,14 @@ void Game::TestLaserAgainstBricks(int i) {
         }
         return;
     }
-    const int column = BrickColumnAt(s.LaserX[i] + kLaserDrawSize / 2.0);
+    const double centre = ShotCentre(s.LaserX[i]);
+    const int column = BrickColumnAt(centre);
     if (column < 0)
         return;
+    // A cell the shot does not reach is a miss without side effects: asked here first.
     for (int b = column; b < kBrickCells; b += kBrickColumns)
-        if (s.Brick[b].Visible && CheckForLaserCollision(b, i))
+        if (s.Brick[b].Visible && ShotReaches(s.Brick[b], centre, s.LaserY[i]) &&
+            CheckForLaserCollision(b, i))
             return;
 }
 

@@ -31,15 +31,6 @@ std::uint32_t FillColourForHits(int hits) {
     }
 }
 
-int BrickColumnAt(double x) {
-    const double column = Int((x - BrickCellLeft(0)) / 80.0);
-    if (column < 0 || column >= kBrickColumns)
-        return -1;
-    const int c = static_cast<int>(column);
-    const double left = BrickCellLeft(c);
-    return left < x && x < left + kBrickWidth ? c : -1;
-}
-
 void PlaceBrickGrid(GameState& state) {
     for (int j = 0; j < kBrickCells; ++j)
         state.Brick[j].Left = BrickCellLeft(j);

@@ -19,7 +19,16 @@ constexpr double BrickRowTop(int row) {
     return 8.0 + 32.0 * row;
 }
 // The column whose cells lie strictly around x, or -1 for the gaps and beyond the grid.
-int BrickColumnAt(double x);
+// Inline: every flying shot asks it every game tick.
+inline int BrickColumnAt(double x) {
+    const double column = (x - BrickCellLeft(0)) / 80.0;
+    // Int(column) lies in 0 to 10 exactly when column does; there truncation is Int.
+    if (!(column >= 0) || column >= kBrickColumns)
+        return -1;
+    const int c = static_cast<int>(column);
+    const double left = BrickCellLeft(c);
+    return left < x && x < left + kBrickWidth ? c : -1;
+}
 
 // The picture and fill colour of a brick with the given hits left (1 to 3).
 BrickPicture PictureForHits(int hits);

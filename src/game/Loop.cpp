@@ -68,8 +68,8 @@ void Game::GameTimerTick() {
             bool c = CheckForVerticalSideCollision(i);
             if (!c)
                 c = CheckForHorizontalSideCollision(i);
-            for (int b = 0; b < kBrickCells && !c && i <= s.BallCount; ++b)
-                c = CheckForBrickCollision(b, i);
+            if (!c)
+                c = TestBallAgainstBricks(i);
             if (!c && i <= s.BallCount)
                 CheckForPaddleCollision(i);
         }

@@ -12,6 +12,13 @@ namespace quorvel {
 // Rounds to the nearest whole number, a half going to the even neighbour.
 double RoundHalfEven(double value);
 
+// RoundHalfEven(n / 2.0) in whole numbers: the centre of a sprite of a whole size at a whole
+// position, without the floating-point rounding call.
+constexpr std::int64_t HalfRoundedEven(std::int64_t n) {
+    const std::int64_t floorHalf = (n - (n & 1)) / 2;
+    return (n & 1) == 0 ? floorHalf : floorHalf + (floorHalf & 1);
+}
+
 // Rounds half to even and narrows to 16 bits, saturating instead of wrapping
 // so that an out-of-range value never becomes undefined behaviour.
 std::int16_t Round16(double value);

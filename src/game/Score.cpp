@@ -15,10 +15,7 @@ void Game::AddPoints(std::int64_t points) {
     State.Score = Clamp32(static_cast<std::int64_t>(State.Score) + points);
 }
 
-void Game::RewriteScoreLabel() {
-    // The label keeps its text most of the time; skip the work then.
-    if (State.Score == scoreShown_)
-        return;
+void Game::WriteScoreLabel() {
     scoreShown_ = State.Score;
     TextBuffer text;
     text << "Score: ";

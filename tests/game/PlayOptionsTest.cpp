@@ -120,5 +120,13 @@ TEST(Numbers, RoundingFloorOddsAndGrouping) {
         EXPECT_EQ(FormatGrouped(in), out);
 }
 
+// The whole-number form of rounding a half, used where positions and sizes are whole, gives
+// what the general rounding gives, for odd and even, positive and negative numbers, and at the
+// ends of the 16-bit range doubled.
+TEST(Numbers, HalfRoundedEvenMatchesRoundingHalves) {
+    for (std::int64_t n = -70000; n <= 70000; ++n)
+        ASSERT_EQ(static_cast<double>(HalfRoundedEven(n)), RoundHalfEven(n / 2.0)) << n;
+}
+
 } // namespace
 } // namespace quorvel
