@@ -1,9 +1,12 @@
-// Sound effects through Qt Multimedia: one voice, a new effect stops the one playing. Never
-// blocks and never waits for playback; a missing file rings the desktop's alert instead, and a
-// missing audio device stays silent.
+// Sound effects through Qt Multimedia: one voice, a new effect stops the one playing. Every
+// effect file is loaded once and kept, so that playing an effect starts no loader thread and
+// reads no file. Never blocks and never waits for playback; a missing file rings the desktop's
+// alert instead, and a missing audio device stays silent.
 #pragma once
 
 #include "game/Ports.h"
+
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -17,13 +20,33 @@ class QtSound final : public Sound {
   public:
     QtSound();
     ~QtSound() override;
+    // An effect asked for before its file has loaded starts once it has, unless another
+    // effect was asked for meanwhile. The first effect of a folder loads the folder's other
+    // effects too.
     void PlaySoundEffect(std::string_view path) override;
     // A data file the player has already been told is missing: it stays silent instead of
     // ringing the alert at every event.
     void SetReportedMissing(std::string path) { reportedMissing_.push_back(std::move(path)); }
+    // Starts loading, in the background, every effect of the game's data folder `folder`
+    // (ending with "/") that is not loaded yet. Once per folder; later calls do nothing.
+    void Preload(const QString& folder);
+
+    // The effect asked for last, loaded or still loading; null before any.
+    const QSoundEffect* Voice() const { return voice_; }
+    // The effect kept for `path`; null when none was loaded.
+    const QSoundEffect* Loaded(std::string_view path) const { return Find(path); }
 
   private:
-    std::unique_ptr<QSoundEffect> voice_;
+    struct Effect {
+        std::string Path;
+        std::unique_ptr<QSoundEffect> Player;
+    };
+    QSoundEffect* Find(std::string_view path) const;
+    QSoundEffect* Load(const QString& file);
+
+    std::vector<Effect> effects_;
+    QSoundEffect* voice_ = nullptr;
+    std::vector<QString> preloadedFolders_;
     std::vector<std::string> reportedMissing_;
 };
 
