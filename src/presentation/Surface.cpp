@@ -55,7 +55,10 @@ inline bool ClipBlit(const Surface& src, const Surface& dst, int sx, int sy, int
 
 template <RasterOp Op> inline std::uint32_t Combine(std::uint32_t d, std::uint32_t s) {
     // The alpha byte stays opaque so the field can be shown as an RGB32 image as it is.
-    if constexpr (Op == RasterOp::And) {
+    if constexpr (Op == RasterOp::Copy) {
+        static_cast<void>(d);
+        return s;
+    } else if constexpr (Op == RasterOp::And) {
         return (d & s) | kBlack;
     } else {
         return d | s | kBlack;
@@ -137,8 +140,22 @@ QUORVEL_WIDE_VECTOR_CLONES void OrRows(std::uint32_t* d, std::ptrdiff_t dStride,
     CombineRows<RasterOp::Or>(d, dStride, s, sStride, w, h);
 }
 
+// Rows as narrow as a sprite's are copied in the same eight-pixel steps: a call to memcpy for
+// each row of a 16 px chip costs more than the copy. Wider rows go to memcpy row by row.
+constexpr std::size_t kWideRow = 256; // px
+
+QUORVEL_WIDE_VECTOR_CLONES void CopyNarrowRows(std::uint32_t* d, std::ptrdiff_t dStride,
+                                               const std::uint32_t* s, std::ptrdiff_t sStride,
+                                               std::size_t w, int h) {
+    CombineRows<RasterOp::Copy>(d, dStride, s, sStride, w, h);
+}
+
 void CopyRows(std::uint32_t* d, std::ptrdiff_t dStride, const std::uint32_t* s,
               std::ptrdiff_t sStride, std::size_t w, int h) {
+    if (w < kWideRow) {
+        CopyNarrowRows(d, dStride, s, sStride, w, h);
+        return;
+    }
     for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
         std::memcpy(d, s, w * sizeof(std::uint32_t));
     }

@@ -165,6 +165,46 @@ TEST(SurfaceTest, OperationsWithinOneSurfaceReadEverySourcePixelBeforeOverwritin
     }
 }
 
+// Rows of every width class the operations handle differently (a few pixels, whole and partial
+// eight-pixel steps with the overlapping last step, sprite widths, and rows wide enough for the
+// C library), at an odd offset: each pixel of the rows is the operation's result and the pixels
+// on either side keep their value.
+TEST(SurfaceTest, RowsOfEveryWidthGetEveryPixelAndNothingBeside) {
+    constexpr int kHeight = 3;
+    constexpr int kDx = 5;
+    constexpr int kSx = 2;
+    const auto pattern = [](int x, int y, std::uint32_t salt) {
+        return kBlack |
+               ((static_cast<std::uint32_t>(x * 2654435761U + y * 40503U) ^ salt) & 0x00FFFFFFU);
+    };
+    for (const Op op : {Op::Copy, Op::And, Op::Or}) {
+        for (const int w : {1, 7, 8, 9, 15, 16, 17, 24, 97, 255, 256, 300}) {
+            SCOPED_TRACE(::testing::Message() << "op " << static_cast<int>(op) << " width " << w);
+            Surface dst(w + 2 * kDx, kHeight);
+            Surface src(w + 2 * kSx, kHeight);
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < dst.Width(); ++x)
+                    dst.SetPixel(x, y, pattern(x, y, 0x5A5A5A));
+                for (int x = 0; x < src.Width(); ++x)
+                    src.SetPixel(x, y, pattern(x, y, 0x0F0F0F));
+            }
+            const Surface before = dst;
+            EXPECT_EQ(Apply(op, dst, src, kSx, 0, kDx, 0, w, kHeight), (Rect{kDx, 0, w, kHeight}));
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < dst.Width(); ++x) {
+                    const std::uint32_t d = before.Pixel(x, y);
+                    std::uint32_t expected = d;
+                    if (x >= kDx && x < kDx + w) {
+                        const std::uint32_t s = src.Pixel(x - kDx + kSx, y);
+                        expected = op == Op::Copy ? s : op == Op::And ? (d & s) | kBlack : d | s;
+                    }
+                    ASSERT_EQ(dst.Pixel(x, y), expected) << "at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(SurfaceTest, PixelAccessOutsideTheSurfaceIsHarmless) {
     Surface surface(3, 2, 0xFF112233);
     surface.SetPixel(-1, 0, kBlack);
