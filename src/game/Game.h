@@ -139,7 +139,12 @@ class Game {
     void CheckForPaddleCollision(int ball);
     void FireLaser();
     bool CheckForLaserCollision(int brick, int laser);
-    void TestLaserAgainstBricks(int laser);
+    // For each brick column, the lowest top a shot may have and still reach one of its visible
+    // cells; a shot lower down misses the whole column.
+    using ColumnReach = std::array<double, kBrickColumns>;
+    ColumnReach ShotReachByColumn() const;
+    // True when the shot hit a cell, after which the reach must be worked out again.
+    bool TestLaserAgainstBricks(int laser, const ColumnReach& reach);
     void SpeedTimerTick();
     void DemoMode();
 

@@ -3,6 +3,9 @@
 #include "game/Levels.h"
 #include "game/Numbers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quorvel {
 
 void Game::FireLaser() {
@@ -50,29 +53,41 @@ bool Game::CheckForLaserCollision(int j, int i) {
     return false;
 }
 
-void Game::TestLaserAgainstBricks(int i) {
+Game::ColumnReach Game::ShotReachByColumn() const {
+    ColumnReach reach;
+    reach.fill(-std::numeric_limits<double>::infinity());
+    for (int b = 0; b < kBrickCells; ++b) {
+        const BrickCell& cell = State.Brick[b];
+        double& r = reach[static_cast<std::size_t>(b % kBrickColumns)];
+        if (cell.Visible)
+            r = std::max(r, cell.Top + kBrickHeight / 2.0);
+    }
+    return reach;
+}
+
+bool Game::TestLaserAgainstBricks(int i, const ColumnReach& reach) {
     GameState& s = State;
     // Every visible brick in index order, until the first hit. A shot past the top leaves its
     // slot at the first visible brick; otherwise only the bricks of the column under the shot's
     // centre line can be hit, since columns never move, so only those are asked.
     if (s.LaserY[i] <= -kLaserDrawSize) {
         for (int b = 0; b < kBrickCells; ++b) {
-            if (s.Brick[b].Visible) {
-                CheckForLaserCollision(b, i);
-                return;
-            }
+            if (s.Brick[b].Visible)
+                return CheckForLaserCollision(b, i);
         }
-        return;
+        return false;
     }
     const double centre = ShotCentre(s.LaserX[i]);
     const int column = BrickColumnAt(centre);
-    if (column < 0)
-        return;
+    // Most shots fly below every cell of their column.
+    if (column < 0 || s.LaserY[i] > reach[static_cast<std::size_t>(column)])
+        return false;
     // A cell the shot does not reach is a miss without side effects: asked here first.
     for (int b = column; b < kBrickCells; b += kBrickColumns)
         if (s.Brick[b].Visible && ShotReaches(s.Brick[b], centre, s.LaserY[i]) &&
             CheckForLaserCollision(b, i))
-            return;
+            return true;
+    return false;
 }
 
 } // namespace quorvel

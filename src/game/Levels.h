@@ -21,12 +21,14 @@ constexpr double BrickRowTop(int row) {
 // The column whose cells lie strictly around x, or -1 for the gaps and beyond the grid.
 // Inline: every flying shot asks it every game tick.
 inline int BrickColumnAt(double x) {
-    const double column = (x - BrickCellLeft(0)) / 80.0;
+    // Times the reciprocal instead of a division: where the two differ in the last place, x
+    // lies on a column's left edge and is in no cell either way.
+    const double column = (x - BrickCellLeft(0)) * (1.0 / 80.0);
     // Int(column) lies in 0 to 10 exactly when column does; there truncation is Int.
     if (!(column >= 0) || column >= kBrickColumns)
         return -1;
     const int c = static_cast<int>(column);
-    const double left = BrickCellLeft(c);
+    const double left = BrickCellLeft(0) + 80 * c;
     return left < x && x < left + kBrickWidth ? c : -1;
 }
 

@@ -89,6 +89,7 @@ void Game::GameTimerTick() {
         s.MouseButtonDown = 0;
     }
 
+    Game::ColumnReach reach = ShotReachByColumn();
     for (int i = NextSetFlag(s.LaserActive, 0, s.LaserSlots);
          i <= s.LaserSlots && i <= kLaserSlotMax;
          i = NextSetFlag(s.LaserActive, i + 1, s.LaserSlots)) {
@@ -96,7 +97,8 @@ void Game::GameTimerTick() {
         s.LaserY[i] = Clamp16(s.LaserY[i] - 6);
         canvas_.And(SpriteId::LaserMask, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
         canvas_.Or(SpriteId::Laser, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
-        TestLaserAgainstBricks(i);
+        if (TestLaserAgainstBricks(i, reach))
+            reach = ShotReachByColumn();
     }
 
     DemoMode();

@@ -122,8 +122,9 @@ TEST(Levels, AlignAndHideTouchOnlyTheirFields) {
 
 TEST(Levels, ColumnUnderAnXIsStrictlyInsideItsCells) {
     const std::vector<std::pair<double, int>> cases{
-        {16, -1},  {17, 0},   {88.5, 0},  {89, -1},   {92, -1},  {97, 1},    {826, 10},
-        {889, -1}, {-40, -1}, {2000, -1}, {15.5, -1}, {896, -1}, {895.5, -1}};
+        {16, -1},    {17, 0},   {88.5, 0},          {89, -1},         {92, -1},   {97, 1},
+        {826, 10},   {889, -1}, {-40, -1},          {2000, -1},       {15.5, -1}, {896, -1},
+        {895.5, -1}, {96, -1},  {95.999999999, -1}, {96.000000001, 1}};
     for (const auto& [x, column] : cases)
         EXPECT_EQ(BrickColumnAt(x), column) << x;
 }

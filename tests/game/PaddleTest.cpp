@@ -219,6 +219,34 @@ TEST(MousePaddle, FollowsInsideTheMouseAreaWithDeadBandWrapAndReverse) {
     }
 }
 
+// In one tick, shots flying below every cell of their column, a shot level with the middle of
+// a column's lower cell (the upper one, earlier in cell order, is not reached), and a shot in
+// an empty column: only the one hits, the lower cell.
+TEST(Lasers, AShotHitsTheFirstCellItReachesInItsColumn) {
+    PaddleFixture f;
+    f.OnlyBricks({2, 46, 104}); // column 2, rows 0 and 4; column 5, row 9
+    const std::int16_t row4Middle = 8 + 32 * 4 + 12;
+    const struct {
+        int Column;
+        int Y; // after the tick's 6 px
+    } shots[] = {{2, row4Middle + 1}, {2, row4Middle}, {3, row4Middle}, {5, 400}};
+    for (int i = 0; i < 4; ++i) {
+        f.S().LaserActive[i] = true;
+        f.S().LaserX[i] = static_cast<std::int16_t>(16 + 80 * shots[i].Column + 30);
+        f.S().LaserY[i] = static_cast<std::int16_t>(shots[i].Y + 6);
+    }
+    f.S().NextLaserSlot = 4;
+    f.G.GameTimerTick();
+    EXPECT_TRUE(f.S().LaserActive[0]);
+    EXPECT_FALSE(f.S().LaserActive[1]);
+    EXPECT_TRUE(f.S().LaserActive[2]);
+    EXPECT_TRUE(f.S().LaserActive[3]);
+    EXPECT_TRUE(f.S().Brick[2].Visible);
+    EXPECT_FALSE(f.S().Brick[46].Visible);
+    EXPECT_TRUE(f.S().Brick[104].Visible);
+    EXPECT_EQ(f.S().BricksRemaining, 2);
+}
+
 TEST(Lasers, FireFlyHitAndRunOut) {
     PaddleFixture f;
     f.OnlyBricks({13, 14, 100});
