@@ -64,36 +64,45 @@ game_start=$(awk '$1 == "game" { print $3 }' "$work/startup.txt")
 bare_start=$(awk '$1 == "bare" { print $4 }' "$work/startup.txt")
 start_ratio=$(awk '/^start-up ratio/ { print $3 }' "$work/startup.txt")
 
-# LBreakout2 first, so that the game, started second, has the keyboard for the menu keys.
-lb_pid=""
-if [ -n "$lbreakout" ]; then
-    "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
-    lb_pid=$!
-    pids+=("$lb_pid")
-    sleep 5 # to its menu
-fi
 start_game "$bin/quorvel"
 game_pid=${pids[-1]}
 xdotool key alt+o
 sleep 0.5
 xdotool key m # Demo Mode starts a game that plays itself
-sleep 3
+# LBreakout2 once the game needs no more keys: none of them can reach it.
+lb_pid=""
+if [ -n "$lbreakout" ]; then
+    "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
+    lb_pid=$!
+    pids+=("$lb_pid")
+fi
+sleep 5 # LBreakout2 to its menu
 
 echo
 echo "CPU over $rounds samples of $seconds s, the same seconds for each program (% of one core):"
 hz=$(getconf CLK_TCK)
 : >"$work/game.cpu"
 : >"$work/lb.cpu"
+# Says so and stops measuring a program that has ended.
+alive() {
+    kill -0 "$1" 2>/dev/null && return 0
+    echo "$2 ended during the measurement; its output:" >&2
+    tail -n 5 "$3" >&2
+    return 1
+}
 for round in $(seq "$rounds"); do
+    alive "$game_pid" quorvel "$work/game.log" || exit 1
+    if [ -n "$lb_pid" ] && ! alive "$lb_pid" lbreakout2 "$work/lbreakout2.log"; then
+        lb_pid="" # the game's own figures go on
+    fi
     g0=$(cpu_ticks "$game_pid")
-    [ -n "$lb_pid" ] && l0=$(cpu_ticks "$lb_pid")
+    if [ -n "$lb_pid" ]; then l0=$(cpu_ticks "$lb_pid" 2>/dev/null) || lb_pid=""; fi
     sleep "$seconds"
     g1=$(cpu_ticks "$game_pid")
     g=$(awk -v t=$((g1 - g0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
     echo "$g" >>"$work/game.cpu"
     line="  sample $round: game in demo mode $g"
-    if [ -n "$lb_pid" ]; then
-        l1=$(cpu_ticks "$lb_pid")
+    if [ -n "$lb_pid" ] && l1=$(cpu_ticks "$lb_pid" 2>/dev/null); then
         l=$(awk -v t=$((l1 - l0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
         echo "$l" >>"$work/lb.cpu"
         line+=", lbreakout2 in its menu $l"
@@ -102,21 +111,26 @@ for round in $(seq "$rounds"); do
 done
 game_cpu=$(median <"$work/game.cpu")
 game_hwm=$(vm_hwm "$game_pid")
-if [ -n "$lb_pid" ]; then
+compare=""
+if [ -n "$lb_pid" ] && [ -s "$work/lb.cpu" ] && lb_hwm=$(vm_hwm "$lb_pid" 2>/dev/null); then
     lb_cpu=$(median <"$work/lb.cpu")
-    lb_hwm=$(vm_hwm "$lb_pid")
+    compare=yes
 fi
 
 echo
 printf '%-28s %10s   %-30s %6s  %s\n' "" "Quorvel" "yardstick" "ratio" "goal"
 printf '%-28s %10s   %-30s %6s  %s\n' "CPU to first paint, ms" "$game_start" \
     "bare Qt window $bare_start" "$start_ratio" "1.2 or less"
-if [ -n "$lb_pid" ]; then
+if [ -n "$compare" ]; then
     printf '%-28s %10s   %-30s %6s  %s\n' "CPU in demo mode, %" "$game_cpu" \
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
     printf '%-28s %10s   %-30s %6s  %s\n' "peak memory (VmHWM), MiB" "$game_hwm" \
         "lbreakout2 $lb_hwm" "$(ratio "$game_hwm" "$lb_hwm")" "0.5 or less"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
-    echo "lbreakout2 is not installed (apt-get install lbreakout2): no comparison with it"
+    if [ -z "$lbreakout" ]; then
+        echo "lbreakout2 is not installed (apt-get install lbreakout2): no comparison with it"
+    else
+        echo "lbreakout2 ended during the measurement: no comparison with it"
+    fi
 fi
