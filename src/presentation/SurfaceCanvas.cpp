@@ -1,10 +1,33 @@
 #include "presentation/SurfaceCanvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 namespace quorvel {
+
+namespace {
+
+// Marks n >= 1 tiles in whole words, the last word overlapping the one before it: a sprite
+// spans a few tiles per row, and a call to memset for each row would cost more than the marking.
+void MarkTiles(std::uint8_t* tile, int n, std::uint8_t mark) {
+    const std::uint64_t word = 0x0101010101010101ULL * mark;
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8)
+            std::memcpy(tile + i, &word, 8);
+        std::memcpy(tile + n - 8, &word, 8);
+    } else if (n >= 4) {
+        std::memcpy(tile, &word, 4);
+        std::memcpy(tile + n - 4, &word, 4);
+    } else {
+        tile[0] = mark;
+        tile[n - 1] = mark;
+        tile[n / 2] = mark;
+    }
+}
+
+} // namespace
 
 DirtyRects::DirtyRects(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
@@ -29,7 +52,7 @@ void DirtyRects::Add(const Rect& r) {
     const auto r0 = static_cast<int>(y0 / kTile), r1 = static_cast<int>((y1 - 1) / kTile);
     for (int row = r0; row <= r1; ++row) {
         std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
-        std::fill(tile + c0, tile + c1 + 1, mark_);
+        MarkTiles(tile + c0, c1 - c0 + 1, mark_);
     }
     firstRow_ = std::min(firstRow_, r0);
     lastRow_ = std::max(lastRow_, r1);

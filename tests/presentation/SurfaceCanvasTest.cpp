@@ -144,6 +144,16 @@ TEST_F(SurfaceCanvasTest, EachPresentHandsOverOnlyWhatChangedSinceTheLastOne) {
     }
 }
 
+// Changes from one tile wide to twenty: each marks exactly its own run of tiles.
+TEST_F(SurfaceCanvasTest, ChangesOfEveryWidthMarkExactlyTheirTiles) {
+    for (int tiles = 1; tiles <= 20; ++tiles) {
+        canvas.Erase(24, 8, 8 * tiles, 8);
+        ASSERT_EQ(canvas.Dirty().Count(), 1) << tiles;
+        EXPECT_EQ(canvas.Dirty()[0], (Rect{24, 8, 8 * tiles, 8})) << tiles;
+        canvas.Present();
+    }
+}
+
 TEST_F(SurfaceCanvasTest, OperationsAtTheFieldEdgesMarkOnlyTheVisiblePart) {
     canvas.Erase(-10, -5, 24, 24);
     canvas.And(SpriteId::BallMask, 190, 140, 24, 24);
