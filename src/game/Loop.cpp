@@ -89,7 +89,9 @@ void Game::GameTimerTick() {
         s.MouseButtonDown = 0;
     }
 
-    Game::ColumnReach reach = ShotReachByColumn();
+    // Worked out at the first shot in flight, and again at the next one after a hit.
+    ColumnReach reach{};
+    bool reachKnown = false;
     for (int i = NextSetFlag(s.LaserActive, 0, s.LaserSlots);
          i <= s.LaserSlots && i <= kLaserSlotMax;
          i = NextSetFlag(s.LaserActive, i + 1, s.LaserSlots)) {
@@ -97,8 +99,12 @@ void Game::GameTimerTick() {
         s.LaserY[i] = Clamp16(s.LaserY[i] - 6);
         canvas_.And(SpriteId::LaserMask, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
         canvas_.Or(SpriteId::Laser, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
-        if (TestLaserAgainstBricks(i, reach))
+        if (!reachKnown) {
             reach = ShotReachByColumn();
+            reachKnown = true;
+        }
+        if (TestLaserAgainstBricks(i, reach))
+            reachKnown = false;
     }
 
     DemoMode();
