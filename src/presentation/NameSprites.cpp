@@ -68,18 +68,53 @@ NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
     return pictures;
 }
 
+void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name) {
+    NameSpritePictures pictures = RenderNameSprite(kNameSprites[static_cast<std::size_t>(name)]);
+    canvas.SetSprite(NamePicture(name), std::move(pictures.Picture));
+    canvas.SetSprite(NameMask(name), std::move(pictures.Mask));
+}
+
 void InstallNameSprites(SurfaceCanvas& canvas) {
-    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i) {
-        const auto name = static_cast<NameSprite>(i);
-        NameSpritePictures pictures = RenderNameSprite(kNameSprites[static_cast<std::size_t>(i)]);
-        canvas.SetSprite(NamePicture(name), std::move(pictures.Picture));
-        canvas.SetSprite(NameMask(name), std::move(pictures.Mask));
-    }
+    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i)
+        InstallNameSprite(canvas, static_cast<NameSprite>(i));
 }
 
 void InstallAllSprites(SurfaceCanvas& canvas) {
     InstallShapeSprites(canvas);
     InstallNameSprites(canvas);
+}
+
+void NameSpriteCanvas::Need(SpriteId sprite) {
+    const int index = static_cast<int>(sprite) - static_cast<int>(SpriteId::FirstName);
+    if (index < 0 || index >= 2 * static_cast<int>(NameSprite::Count))
+        return;
+    const auto name = static_cast<std::size_t>(index / 2);
+    if (rendered_[name])
+        return;
+    rendered_[name] = true;
+    InstallNameSprite(canvas_, static_cast<NameSprite>(name));
+}
+
+void NameSpriteCanvas::Erase(int x, int y, int w, int h) {
+    canvas_.Erase(x, y, w, h);
+}
+
+void NameSpriteCanvas::And(SpriteId sprite, int x, int y, int w, int h) {
+    Need(sprite);
+    canvas_.And(sprite, x, y, w, h);
+}
+
+void NameSpriteCanvas::Or(SpriteId sprite, int x, int y, int w, int h) {
+    Need(sprite);
+    canvas_.Or(sprite, x, y, w, h);
+}
+
+void NameSpriteCanvas::Clear() {
+    canvas_.Clear();
+}
+
+void NameSpriteCanvas::Present() {
+    canvas_.Present();
 }
 
 } // namespace quorvel

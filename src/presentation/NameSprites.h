@@ -1,10 +1,13 @@
 // The name sprites shown above falling bonus chips: the bonus's name in blue on black, in a
 // box of fixed size, with a mask that is black exactly where the letters are. They are rendered
-// once at start-up with the system's fonts, so a QGuiApplication must exist.
+// with the system's fonts, so a QGuiApplication must exist.
 #pragma once
 
+#include "game/Ports.h"
 #include "game/Sprites.h"
 #include "presentation/Surface.h"
+
+#include <array>
 
 namespace quorvel {
 
@@ -21,7 +24,28 @@ struct NameSpritePictures {
 NameSpritePictures RenderNameSprite(const NameSpriteInfo& info);
 
 void InstallNameSprites(SurfaceCanvas& canvas);
+void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name);
 // The shape sprites and the name sprites: every SpriteId.
 void InstallAllSprites(SurfaceCanvas& canvas);
+
+// The window's game draws through this: everything goes to the field's canvas, and a name sprite
+// is rendered the first time it is drawn. Most games show a few of the seventeen names, and
+// rendering text costs start-up more than any other sprite.
+class NameSpriteCanvas final : public Canvas {
+  public:
+    explicit NameSpriteCanvas(SurfaceCanvas& canvas) : canvas_(canvas) {}
+
+    void Erase(int x, int y, int w, int h) override;
+    void And(SpriteId sprite, int x, int y, int w, int h) override;
+    void Or(SpriteId sprite, int x, int y, int w, int h) override;
+    void Clear() override;
+    void Present() override;
+
+  private:
+    void Need(SpriteId sprite);
+
+    SurfaceCanvas& canvas_;
+    std::array<bool, static_cast<std::size_t>(NameSprite::Count)> rendered_{};
+};
 
 } // namespace quorvel

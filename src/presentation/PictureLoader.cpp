@@ -243,7 +243,7 @@ PictureResult Failure(const QString& path, const QString& reason) {
 
 } // namespace
 
-PictureResult LoadPicture(const QString& path) {
+PictureResult LoadPicture(const QString& path, PictureFormat format) {
     const QFileInfo info(path);
     if (!info.exists()) {
         return Failure(path, QStringLiteral("the file does not exist"));
@@ -258,10 +258,10 @@ PictureResult LoadPicture(const QString& path) {
     if (file.size() > kMaxFileBytes) {
         return Failure(path, QStringLiteral("the file is too large"));
     }
-    return DecodePicture(file.readAll(), path);
+    return DecodePicture(file.readAll(), path, format);
 }
 
-PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
+PictureResult DecodePicture(const QByteArray& bytes, const QString& path, PictureFormat wanted) {
     if (bytes.isEmpty()) {
         return Failure(path, QStringLiteral("the file is empty"));
     }
@@ -273,8 +273,17 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
     if (!result.ok()) {
         return Failure(path, result.error);
     }
+    // Most BMP and JPEG files decode straight to RGB32, which is what an opaque picture needs:
+    // no copy then. Everything else goes through ARGB32 first, so that what a picture leaves
+    // transparent becomes the same colour whichever format it was decoded in.
+    if (wanted == PictureFormat::Opaque && result.image.format() == QImage::Format_RGB32) {
+        return result;
+    }
     if (result.image.format() != QImage::Format_ARGB32) {
         result.image = result.image.convertToFormat(QImage::Format_ARGB32);
+    }
+    if (wanted == PictureFormat::Opaque) {
+        result.image = result.image.convertToFormat(QImage::Format_RGB32);
     }
     return result;
 }

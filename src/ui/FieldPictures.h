@@ -4,6 +4,8 @@
 #include "game/Ports.h"
 #include "presentation/SurfaceCanvas.h"
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -12,14 +14,22 @@ namespace quorvel {
 class FieldPictures final : public Pictures {
   public:
     explicit FieldPictures(SurfaceCanvas& canvas) : canvas_(canvas) {}
+    // A picture that cannot be loaded leaves the field's picture as it is; the built-in one
+    // is drawn only when the field has none yet.
     PictureLoad LoadBackground(const std::string& path) override;
     // A data file the player has already been told is missing: asked for, it leaves the
     // built-in picture in place without a second message.
     void SetReportedMissing(std::string path) { reportedMissing_.push_back(std::move(path)); }
+    // Draws the built-in picture unless the field already has a picture.
+    void EnsurePicture();
 
   private:
+    // Copies the picture, which is RGB32, into the background twin and the field.
+    void Install(const QImage& picture);
+
     SurfaceCanvas& canvas_;
     std::vector<std::string> reportedMissing_;
+    bool hasPicture_ = false;
 };
 
 } // namespace quorvel

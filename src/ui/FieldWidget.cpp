@@ -59,17 +59,32 @@ FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
     // Everything is painted from the image; no background fill underneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    presents_ =
+    presents_.Label =
         MakeLabel(this, "lblPresents", GameFont(FontFace::MsSansSerif, 24, true, true), Qt::black);
-    gameTitle_ = MakeLabel(this, "lblGameTitle", GameFont(FontFace::Trebuchet, 48, true),
-                           QColor(0xFF, 0, 0));
-    aimingTools_ =
+    gameTitle_.Label = MakeLabel(this, "lblGameTitle", GameFont(FontFace::Trebuchet, 48, true),
+                                 QColor(0xFF, 0, 0));
+    aimingTools_.Label =
         MakeLabel(this, "lblAimingTools", GameFont(FontFace::MsSansSerif, 24, true), Qt::white);
-    bonusName_ = MakeLabel(this, "lblBonusName", GameFont(FontFace::MsSansSerif, 24, true),
-                           QColor(0xE0, 0xE0, 0xE0));
-    bonusName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    bonusName_->setMouseTracking(true);
-    bonusName_->installEventFilter(this);
+    QLabel* bonus = MakeLabel(this, "lblBonusName", GameFont(FontFace::MsSansSerif, 24, true),
+                              QColor(0xE0, 0xE0, 0xE0));
+    bonus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bonus->setMouseTracking(true);
+    bonus->installEventFilter(this);
+    bonusName_.Label = bonus;
+
+    // The line across the whole widget, border included, painted once: a part repainted on
+    // its own then shows the same dashes as the rest. The pattern starts a pixel left of the
+    // widget, where a line drawn across the window starts it.
+    guideLinePicture_ = QImage(width(), 1, QImage::Format_ARGB32_Premultiplied);
+    guideLinePicture_.fill(Qt::transparent);
+    {
+        QPainter painter(&guideLinePicture_);
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DashDotLine);
+        pen.setDashOffset(1);
+        painter.setPen(pen);
+        painter.drawLine(0, 0, width(), 0);
+    }
 
     black_ = new QWidget(this);
     black_->setObjectName(QStringLiteral("picBlack"));
@@ -92,7 +107,7 @@ FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
 
 void FieldWidget::SetBrickPicture(BrickPicture kind, QImage picture) {
     brickPictures_[static_cast<std::size_t>(kind)] = std::move(picture);
-    update();
+    Changed(QRect(0, 0, image_.width(), image_.height()));
 }
 
 QRect FieldWidget::CellRect(const BrickCell& cell) const {
@@ -103,13 +118,23 @@ QRect FieldWidget::PaddleRect(const PaddleView& paddle) const {
     return QRect(Nearest(paddle.Left), Nearest(paddle.Top), paddle.Width, paddle.Height);
 }
 
-void FieldWidget::PlaceCentred(QLabel* label, const std::string& text, double centreX, double top) {
-    const QString caption = QString::fromStdString(text);
-    if (label->text() != caption) {
-        label->setText(caption);
-        label->adjustSize();
+void FieldWidget::Changed(const QRect& fieldRect) {
+    // Never the border: it is painted only when the whole widget is.
+    const QRect inner(0, 0, image_.width(), image_.height());
+    changed_ += (fieldRect & inner).translated(kBorder, kBorder);
+}
+
+void FieldWidget::PlaceCentred(CentredLabel& label, const std::string& text, double centreX,
+                               double top) {
+    if (label.Text != text) {
+        label.Text = text;
+        label.Label->setText(QString::fromStdString(text));
+        label.Label->adjustSize();
     }
-    label->move(kBorder + Nearest(centreX - label->width() / 2.0), kBorder + Nearest(top));
+    const QPoint at(kBorder + Nearest(centreX - label.Label->width() / 2.0),
+                    kBorder + Nearest(top));
+    if (label.Label->pos() != at)
+        label.Label->move(at);
 }
 
 void FieldWidget::Sync(const GameState& state, const ViewState& view) {
@@ -120,42 +145,43 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
             now.Picture == shown.Picture && now.FillColour == shown.FillColour)
             continue;
         if (shown.Visible)
-            update(ToWidget(CellRect(shown)));
+            Changed(CellRect(shown));
         if (now.Visible)
-            update(ToWidget(CellRect(now)));
+            Changed(CellRect(now));
         shown = now;
     }
     const PaddleView& paddle = view.Paddle;
     if (paddle.Visible != paddle_.Visible || paddle.Left != paddle_.Left ||
         paddle.Top != paddle_.Top || paddle.Width != paddle_.Width) {
         if (paddle_.Visible)
-            update(ToWidget(PaddleRect(paddle_)));
+            Changed(PaddleRect(paddle_));
         if (paddle.Visible)
-            update(ToWidget(PaddleRect(paddle)));
+            Changed(PaddleRect(paddle));
         paddle_ = paddle;
     }
     if (view.GuideLineVisible != guideLine_) {
         guideLine_ = view.GuideLineVisible;
-        update(ToWidget(QRect(0, static_cast<int>(kGuideLineY) - 1, width(), 3)));
+        Changed(QRect(0, static_cast<int>(kGuideLineY), image_.width(), 1));
     }
 
-    const std::pair<QLabel*, const TextLabel*> opening[] = {{presents_, &view.Presents},
-                                                            {gameTitle_, &view.GameTitle},
-                                                            {aimingTools_, &view.AimingTools}};
+    const std::pair<CentredLabel*, const TextLabel*> opening[] = {
+        {&presents_, &view.Presents},
+        {&gameTitle_, &view.GameTitle},
+        {&aimingTools_, &view.AimingTools}};
     const double openingTops[] = {80.0, 120.0, 273.0 + 1.0 / 3.0};
     for (std::size_t i = 0; i < 3; ++i) {
         auto [label, model] = opening[i];
-        PlaceCentred(label, model->Text, model->CentreX, openingTops[i]);
-        label->setVisible(model->Visible);
+        PlaceCentred(*label, model->Text, model->CentreX, openingTops[i]);
+        label->Label->setVisible(model->Visible);
     }
 
     const BonusNameLabel& bonus = view.BonusName;
     PlaceCentred(bonusName_, bonus.Caption, bonus.CentreX, bonus.Top);
     // Raised once when the rules bring it to the front; raising again would only repaint it.
     if (bonus.InFront && !bonusInFront_)
-        bonusName_->raise();
+        bonusName_.Label->raise();
     bonusInFront_ = bonus.InFront;
-    bonusName_->setVisible(bonus.Visible && !bonus.Caption.empty());
+    bonusName_.Label->setVisible(bonus.Visible && !bonus.Caption.empty());
 
     if (view.DarknessVisible != black_->isVisible()) {
         black_->setVisible(view.DarknessVisible);
@@ -166,15 +192,26 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
         view.FieldPointer == Pointer::ArrowBoth ? Qt::SizeHorCursor : Qt::ArrowCursor;
     if (cursor().shape() != pointer)
         setCursor(pointer);
+
+    // Painted now rather than in a later pass of the event loop: the window's other widgets
+    // that changed are painted in the same pass, and the screen gets one update per tick.
+    if (!changed_.isEmpty()) {
+        repaint(changed_);
+        changed_ = QRegion();
+    }
 }
 
 void FieldWidget::Present(const DirtyRects& dirty) {
     for (const Rect& r : dirty)
-        update(ToWidget(QRect(r.X, r.Y, r.W, r.H)));
+        Changed(QRect(r.X, r.Y, r.W, r.H));
 }
 
 void FieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The sunken border never changes: it is drawn only when a paint reaches it (the first
+    // one, an expose), never for the few small rectangles a tick repaints.
+    if (!contentsRect().contains(event->rect()))
+        drawFrame(&painter);
     painter.translate(kBorder, kBorder);
     const QRect inner(0, 0, image_.width(), image_.height());
     // Each changed rectangle is painted on its own, so a tick that moved a ball at the top and
@@ -187,8 +224,6 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(area.topLeft(), image_, area);
         PaintElements(painter, area);
     }
-    painter.end();
-    QFrame::paintEvent(event); // the sunken border
 }
 
 void FieldWidget::PaintElements(QPainter& painter, const QRect& area) {
@@ -207,24 +242,22 @@ void FieldWidget::PaintElements(QPainter& painter, const QRect& area) {
     if (paddle_.Visible) {
         const QRect r = PaddleRect(paddle_);
         if (r.intersects(area)) {
-            // A white box with a sunken border.
+            // A white box with a sunken border: dark along the top and the left, light along
+            // the bottom and the right, which take the corners they share with the dark sides.
+            const QColor dark(0x80, 0x80, 0x80);
+            const QColor light(0xD4, 0xD0, 0xC8);
             painter.fillRect(r, Qt::white);
-            painter.setPen(QColor(0x80, 0x80, 0x80));
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(QColor(0xD4, 0xD0, 0xC8));
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
         }
     }
 
     const int guideY = static_cast<int>(kGuideLineY);
-    if (guideLine_ && area.top() <= guideY && guideY <= area.bottom()) {
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DashDotLine);
-        painter.setPen(pen);
-        painter.drawLine(-24, guideY, 944, guideY);
-    }
+    if (guideLine_ && area.top() <= guideY && guideY <= area.bottom())
+        painter.drawImage(QPoint(area.left(), guideY), guideLinePicture_,
+                          QRect(area.left() + kBorder, 0, area.width(), 1));
 }
 
 void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -248,11 +281,11 @@ void FieldWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool FieldWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bonusName_) {
+    if (watched == bonusName_.Label) {
         // The large label passes the mouse on, so the paddle keeps following the pointer.
         if (event->type() == QEvent::MouseMove) {
             const auto* e = static_cast<QMouseEvent*>(event);
-            emit MouseMovedOverLabel(e->position().x() + bonusName_->x() - kBorder);
+            emit MouseMovedOverLabel(e->position().x() + bonusName_.Label->x() - kBorder);
             return true;
         }
         if (event->type() == QEvent::MouseButtonPress) {

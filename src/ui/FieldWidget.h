@@ -1,6 +1,7 @@
 // picGameField: the playing field. It paints the off-screen image the rules draw into, and
 // above it the display elements of the view state: bricks, paddle, guide line, the large
-// labels and the darkness cover. Only rectangles that changed are repainted.
+// labels and the darkness cover. Only rectangles that changed are repainted, at once, when the
+// window syncs with the game, so a tick is shown in the same pass of the event loop.
 #pragma once
 
 #include "game/GameState.h"
@@ -9,8 +10,10 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QRegion>
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QPainter;
@@ -26,12 +29,13 @@ class FieldWidget final : public QFrame {
 
     // The brick pictures by kind; a null image leaves the cell in its fill colour.
     void SetBrickPicture(BrickPicture kind, QImage picture);
-    // Brings the widgets and the painted elements in line with the game.
+    // Brings the widgets and the painted elements in line with the game, and repaints what
+    // changed since the last sync, the rules' drawing included.
     void Sync(const GameState& state, const ViewState& view);
-    // Repaints what the rules drew since the last present.
+    // Takes note of what the rules drew since the last present; the next sync repaints it.
     void Present(const DirtyRects& dirty);
 
-    QLabel* BonusLabel() const { return bonusName_; }
+    QLabel* BonusLabel() const { return bonusName_.Label; }
 
   signals:
     void MouseMoved(double x, double y); // field px
@@ -49,24 +53,34 @@ class FieldWidget final : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct CentredLabel {
+        QLabel* Label = nullptr;
+        std::string Text; // as last shown
+    };
+
     // Bricks, paddle and guide line where they meet the area, in field coordinates.
     void PaintElements(QPainter& painter, const QRect& area);
     QRect CellRect(const BrickCell& cell) const;
     QRect PaddleRect(const PaddleView& paddle) const;
-    QRect ToWidget(const QRect& fieldRect) const { return fieldRect.translated(kBorder, kBorder); }
-    void PlaceCentred(QLabel* label, const std::string& text, double centreX, double top);
+    // A rectangle of the field, to be repainted at the next sync.
+    void Changed(const QRect& fieldRect);
+    void PlaceCentred(CentredLabel& label, const std::string& text, double centreX, double top);
 
     SurfaceCanvas& canvas_;
     QImage image_; // shares the field surface's pixels
+    // The guide line's dashes as one line across the whole field draws them, so that a part
+    // repainted on its own matches the rest.
+    QImage guideLinePicture_;
+    QRegion changed_; // widget coordinates, within the border
     std::array<QImage, 4> brickPictures_;
     std::array<BrickCell, kBrickCells> bricks_{};
     PaddleView paddle_;
     bool guideLine_ = false;
     bool bonusInFront_ = false;
-    QLabel* presents_ = nullptr;
-    QLabel* gameTitle_ = nullptr;
-    QLabel* aimingTools_ = nullptr;
-    QLabel* bonusName_ = nullptr;
+    CentredLabel presents_;
+    CentredLabel gameTitle_;
+    CentredLabel aimingTools_;
+    CentredLabel bonusName_;
     QWidget* black_ = nullptr;
 };
 

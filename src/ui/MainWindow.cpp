@@ -1,8 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "game/Numbers.h"
-#include "presentation/NameSprites.h"
 #include "presentation/PictureLoader.h"
+#include "presentation/SpritePictures.h"
 #include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
@@ -54,8 +54,9 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     }
     setObjectName(QStringLiteral("frmGameField"));
     InstallGameFonts();
-    canvas_.SetBackgroundPicture(BuiltInBackground());
-    InstallAllSprites(canvas_);
+    // The background picture comes with the start-up; name sprites are rendered when first
+    // drawn.
+    InstallShapeSprites(canvas_);
     dialogs_.SetParent(this);
     // A live game's answers that change play are written down; a replay gives them back.
     Dialogs* answers = &replayDialogs_;
@@ -65,7 +66,7 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
         answers = recordingDialogs_.get();
     }
     game_ = std::make_unique<Game>(
-        GamePorts{timers_, canvas_, sound_, *answers, store, random_, clock_, pictures_},
+        GamePorts{timers_, drawing_, sound_, *answers, store, random_, clock_, pictures_},
         appPath.toStdString());
     input_ = std::make_unique<InputEntry>(*game_, timers_, random_);
     dialogs_.SetGame(*game_, store);
@@ -251,6 +252,7 @@ void MainWindow::RunStartUp() {
             player_->Begin();
         else
             game_->StartUp();
+        pictures_.EnsurePicture();
     });
     if (playback_)
         playback_->Start();
@@ -267,26 +269,40 @@ void MainWindow::RunStartUp() {
 
 void MainWindow::SyncView() {
     const ViewState& view = game_->View;
-    const QString title = Caption(view.WindowTitle);
-    if (windowTitle() != title)
-        setWindowTitle(title);
-
-    play_->setText(Caption(view.PlayCaption));
+    // Texts are converted and set only when they changed: most syncs follow a tick that
+    // changed none of them.
+    if (titleShown_ != view.WindowTitle) {
+        titleShown_ = view.WindowTitle;
+        if (!replay_)
+            setWindowTitle(Caption(view.WindowTitle));
+    }
+    if (playShown_ != view.PlayCaption) {
+        playShown_ = view.PlayCaption;
+        play_->setText(Caption(view.PlayCaption));
+    }
     play_->setEnabled(view.PlayEnabled);
-    reset_->setText(Caption(view.ResetCaption));
+    if (resetShown_ != view.ResetCaption) {
+        resetShown_ = view.ResetCaption;
+        reset_->setText(Caption(view.ResetCaption));
+    }
     reset_->setEnabled(view.ResetEnabled);
     menus_->Sync(view);
-    setCursor(view.Busy ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (view.Busy != busyShown_ || !testAttribute(Qt::WA_SetCursor)) {
+        busyShown_ = view.Busy;
+        setCursor(view.Busy ? Qt::WaitCursor : Qt::ArrowCursor);
+    }
 
     status_->Sync(view);
-    const QString score = Caption(view.ScoreText);
-    if (score_->text() != score) {
-        score_->setText(score);
+    if (scoreShown_ != view.ScoreText) {
+        scoreShown_ = view.ScoreText;
+        score_->setText(Caption(view.ScoreText));
         score_->adjustSize();
     }
     // The score line stays centred on the window whatever its width.
-    score_->move(static_cast<int>(std::lround(kClientWidth / 2.0 - score_->width() / 2.0)),
-                 static_cast<int>(std::lround(scoreTop_)));
+    const QPoint scoreAt(static_cast<int>(std::lround(kClientWidth / 2.0 - score_->width() / 2.0)),
+                         static_cast<int>(std::lround(scoreTop_)));
+    if (score_->pos() != scoreAt)
+        score_->move(scoreAt);
 
     field_->Sync(game_->State, view);
     if (view.FullRedraws != fullRedrawsSeen_) {
@@ -306,7 +322,7 @@ void MainWindow::SyncView() {
                               : playback_->Paused() ? tr("paused")
                               : playback_->Fast()   ? tr("4x")
                                                     : tr("playing");
-        setWindowTitle(tr("Replay of %1 (%2) - %3").arg(replayName_, state, title));
+        setWindowTitle(tr("Replay of %1 (%2) - %3").arg(replayName_, state, Caption(titleShown_)));
         return;
     }
     if (input_->RecordedGameEnded())

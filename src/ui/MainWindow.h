@@ -7,6 +7,7 @@
 #include "game/Replay.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
+#include "presentation/NameSprites.h"
 #include "presentation/SurfaceCanvas.h"
 #include "ui/DataFolder.h"
 #include "ui/FieldPictures.h"
@@ -47,6 +48,7 @@ class MainWindow final : public QMainWindow {
 
     Game& GameCore() { return *game_; }
     FieldWidget* Field() const { return field_; }
+    const SurfaceCanvas& Canvas() const { return canvas_; }
     QtTimerDriver& Driver() { return *driver_; }
     // Where finished games are recorded.
     ReplayShelf& Replays() { return shelf_; }
@@ -81,6 +83,7 @@ class MainWindow final : public QMainWindow {
 
     VirtualTimers timers_;
     SurfaceCanvas canvas_;
+    NameSpriteCanvas drawing_{canvas_}; // what the game draws on
     QtSound sound_;
     QtDialogs dialogs_;
     SeededRandom random_;
@@ -105,6 +108,12 @@ class MainWindow final : public QMainWindow {
     QPushButton* play_ = nullptr;
     QPushButton* reset_ = nullptr;
     std::unique_ptr<MenuBar> menus_;
+    // The captions as last shown, so that a sync converts and sets only what changed.
+    std::string titleShown_;
+    std::string playShown_;
+    std::string resetShown_;
+    std::string scoreShown_;
+    bool busyShown_ = false;
     std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area

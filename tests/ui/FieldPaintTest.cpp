@@ -1,0 +1,186 @@
+// What the field shows: the small rectangles a tick repaints add up to what a full repaint
+// paints, the background picture reaches the field in its own format, and name sprites are
+// rendered when first drawn.
+#include "presentation/NameSprites.h"
+#include "presentation/PictureLoader.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/FieldPictures.h"
+#include "ui/FieldWidget.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using test::Find;
+using test::WindowFixture;
+
+// A demo game driven by a hand-moved clock: after every step the field as the screen shows it,
+// built from the rectangles each tick repainted, must equal the field painted whole. The steps
+// are uneven so that game ticks and chip ticks fall together in every combination.
+TEST(FieldPaint, TheRectanglesATickRepaintsShowWhatAFullRepaintShows) {
+    WindowFixture f;
+    f.Store.Write("Sounds", "Play Sounds", "False");
+    MainWindow& w = f.Open();
+    std::int64_t wall = 0;
+    w.Driver().SetWallClock([&wall] { return wall; });
+    Find<QAction>(&w, "mnuDemoMode")->trigger();
+    QApplication::processEvents();
+    FieldWidget* field = w.Field();
+    const QRect onWindow(field->mapTo(&w, QPoint(0, 0)), field->size());
+    const int steps[] = {25, 10, 15, 25, 40, 5};
+    int compared = 0;
+    for (int k = 0; k < 400; ++k) {
+        wall += steps[k % 6];
+        w.Driver().CatchUp();
+        QApplication::processEvents();
+        // A chip tick after the last game tick draws into the field image without showing
+        // it yet; a full repaint would show it early.
+        if (!w.Canvas().Dirty().Empty())
+            continue;
+        const QImage shown = w.screen()->grabWindow(w.winId()).toImage().copy(onWindow);
+        const QImage whole = field->grab().toImage();
+        ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  whole.convertToFormat(QImage::Format_RGB32))
+            << "at step " << k << ", " << wall << " ms";
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_TRUE(w.GameCore().State.GameInProgress) << "the demo game played all along";
+}
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Half opaque colours, half see-through ones, and a fully transparent corner.
+QImage Pattern(QImage::Format format) {
+    QImage image(12, 8, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 20, y * 30, 200, x < 6 ? 255 : 40 + 20 * y));
+    image.setPixel(11, 7, qRgba(0, 0, 0, 0));
+    return image;
+}
+
+class FieldPicturesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { test::App(); }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(FieldPicturesTest, AnOpaquePictureHasTheColoursOfTheFullOneWithoutItsTransparency) {
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } files[] = {
+        {"rgb.bmp", Encode(Pattern(QImage::Format_RGB32), "BMP")},
+        {"argb.bmp", Encode(Pattern(QImage::Format_ARGB32), "BMP")},
+        {"p.jpg", Encode(Pattern(QImage::Format_RGB32), "JPEG")},
+        {"indexed.bmp",
+         Encode(Pattern(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8), "BMP")},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        const QString path = Write(file.Name, file.Bytes);
+        const PictureResult full = LoadPicture(path);
+        const PictureResult opaque = LoadPicture(path, PictureFormat::Opaque);
+        ASSERT_TRUE(full.ok() && opaque.ok()) << full.error.toStdString();
+        EXPECT_EQ(full.image.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(opaque.image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(opaque.image, full.image.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(FieldPicturesTest, ThePictureFillsTheFieldFromItsCornerAndAFailureKeepsIt) {
+    SurfaceCanvas canvas(16, 10);
+    FieldPictures pictures(canvas);
+    const QImage small = Pattern(QImage::Format_RGB32);
+    ASSERT_EQ(
+        pictures.LoadBackground(Write("small.bmp", Encode(small, "BMP")).toStdString()).Result,
+        PictureLoad::Outcome::Loaded);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t want =
+                x < small.width() && y < small.height() ? small.pixel(x, y) : kWhite;
+            ASSERT_EQ(canvas.Background().Pixel(x, y), want) << x << "," << y;
+            ASSERT_EQ(canvas.Field().Pixel(x, y), want) << x << "," << y;
+        }
+    EXPECT_EQ(canvas.Dirty().Bounds(), (Rect{0, 0, 16, 10})) << "repainted whole";
+
+    // Neither a damaged file nor a missing one changes a picture already there.
+    const std::uint32_t corner = canvas.Field().Pixel(0, 0);
+    EXPECT_EQ(pictures.LoadBackground(Write("bad.bmp", "BM garbage").toStdString()).Result,
+              PictureLoad::Outcome::Unreadable);
+    EXPECT_EQ(pictures.LoadBackground(dir_.filePath("none.bmp").toStdString()).Result,
+              PictureLoad::Outcome::NotFound);
+    EXPECT_EQ(canvas.Field().Pixel(0, 0), corner);
+}
+
+TEST_F(FieldPicturesTest, TheBuiltInPictureIsDrawnOnlyWhenTheFieldHasNone) {
+    const Surface builtIn = BuiltInBackground();
+    const QString bad = Write("bad.gif", "GIF89a broken");
+    const QString missing = dir_.filePath("none.bmp");
+    for (const QString& path : {bad, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        SurfaceCanvas canvas(40, 30);
+        FieldPictures pictures(canvas);
+        EXPECT_NE(pictures.LoadBackground(path.toStdString()).Result, PictureLoad::Outcome::Loaded);
+        for (int y = 0; y < 30; y += 3)
+            for (int x = 0; x < 40; x += 3)
+                ASSERT_EQ(canvas.Field().Pixel(x, y), builtIn.Pixel(x, y)) << x << "," << y;
+    }
+    // A field that never asked for a picture gets the built-in one at the end of start-up.
+    SurfaceCanvas canvas(40, 30);
+    FieldPictures pictures(canvas);
+    EXPECT_EQ(canvas.Field().Pixel(5, 5), kWhite);
+    pictures.EnsurePicture();
+    EXPECT_EQ(canvas.Field().Pixel(5, 5), builtIn.Pixel(5, 5));
+}
+
+TEST(NameSpriteCanvas, ANameIsRenderedWhenFirstDrawnAndOnlyThen) {
+    test::App();
+    SurfaceCanvas canvas(200, 100);
+    NameSpriteCanvas drawing(canvas);
+    const auto info = [](NameSprite n) { return kNameSprites[static_cast<std::size_t>(n)]; };
+    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i)
+        EXPECT_EQ(canvas.Sprite(NamePicture(static_cast<NameSprite>(i))).Width(), 0) << i;
+
+    const NameSprite wrap = NameSprite::Wrap;
+    drawing.And(NameMask(wrap), 10, 10, info(wrap).Width, info(wrap).Height);
+    drawing.Or(NamePicture(wrap), 10, 10, info(wrap).Width, info(wrap).Height);
+    const NameSpritePictures expected = RenderNameSprite(info(wrap));
+    EXPECT_EQ(canvas.Sprite(NamePicture(wrap)).Width(), info(wrap).Width);
+    for (int y = 0; y < info(wrap).Height; ++y)
+        for (int x = 0; x < info(wrap).Width; ++x) {
+            ASSERT_EQ(canvas.Sprite(NameMask(wrap)).Pixel(x, y), expected.Mask.Pixel(x, y));
+            const bool letter = expected.Mask.Pixel(x, y) == kBlack;
+            ASSERT_EQ(canvas.Field().Pixel(10 + x, 10 + y), letter ? kNameColour : kWhite);
+        }
+    EXPECT_EQ(canvas.Sprite(NamePicture(NameSprite::Slow)).Width(), 0) << "not drawn yet";
+    // The rest of the canvas passes straight through.
+    drawing.Erase(10, 10, info(wrap).Width, info(wrap).Height);
+    EXPECT_EQ(canvas.Field().Pixel(10, 10), kWhite);
+    EXPECT_FALSE(canvas.Dirty().Empty());
+    drawing.Present();
+    EXPECT_TRUE(canvas.Dirty().Empty());
+}
+
+} // namespace
+} // namespace quorvel
