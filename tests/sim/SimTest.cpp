@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,11 @@ TEST(SimArguments, RefusesWhatItCannotRun) {
         {"--ticks", "-5"},
         {"--ticks", "1000000000001"},
         {"--level", "0"},
-        {"--level", "32768"},
+        {"--level", "71"}, // the game starts no higher; later levels are played to
+        {"--set", "Initial Level=71"},
+        {"--set", "Ball Speed=32767"},
+        {"--set", "Bonus Odds=-1"},
+        {"--demo", "--keep-playing"},
         {"--set", "Bonus Odds"},
         {"--set", "Favourite Colour=blue"},
         {"--set", "Bonus Odds=lots"},
@@ -82,6 +87,29 @@ TEST(SimRun, DemoCountsAgreeWithTheLevelReached) {
     EXPECT_EQ(simulator.GamesOver(), 0);
     // Demo mode plays levels 1 to 69 in a ring.
     EXPECT_EQ(s.CurrentLevel, 1 + c.LevelsCompleted % 69);
+}
+
+TEST(SimRun, KeepPlayingGoesOnPastEachLevelLifeAndGame) {
+    const auto run = [](bool invulnerable) {
+        SimOptions options;
+        options.Seed = 9;
+        options.Ticks = 20000;
+        options.KeepPlaying = true;
+        options.Invulnerable = invulnerable;
+        options.Check = true;
+        options.Level = 69;
+        auto simulator = std::make_unique<Simulator>(options);
+        EXPECT_TRUE(simulator->Run()) << simulator->Violation();
+        return simulator;
+    };
+    // Nobody moves the paddle: an invulnerable game clears level after level into the
+    // generated ones, a vulnerable one loses and starts again.
+    const auto invulnerable = run(true);
+    EXPECT_GT(invulnerable->TheGame().State.CurrentLevel, 70);
+    EXPECT_EQ(invulnerable->Counts().GamesStarted, 1);
+    const auto vulnerable = run(false);
+    EXPECT_GT(vulnerable->GamesOver(), 1);
+    EXPECT_EQ(vulnerable->Counts().GamesStarted, vulnerable->GamesOver() + 1);
 }
 
 TEST(SimRun, DemoGamesFollowOneAnother) {

@@ -39,6 +39,14 @@ std::optional<std::string> CheckSetting(std::string_view text, SimOptions& optio
         option->Flag != nullptr ? ParseFlag(value).has_value() : ParseInteger(value).has_value();
     if (!valid)
         return Quoted(value) + " is not a valid value for " + Quoted(key);
+    // The game reports a stored value outside this range as damaged and plays with the
+    // default, which would quietly run something else than asked for.
+    if (option->Integer != nullptr) {
+        const std::int16_t number = *ParseInteger(value);
+        if (number < option->Lowest || number > option->Highest)
+            return Quoted(key) + " takes a value from " + std::to_string(option->Lowest) + " to " +
+                   std::to_string(option->Highest) + ", got " + Quoted(value);
+    }
     options.Settings.emplace_back(key, value);
     return std::nullopt;
 }
@@ -46,14 +54,18 @@ std::optional<std::string> CheckSetting(std::string_view text, SimOptions& optio
 } // namespace
 
 std::string Usage() {
-    return "usage: quorvel-sim [--seed N] [--ticks T] [--level L] [--demo] [--invulnerable]\n"
-           "                   [--set \"Key=Value\"]... [--check] [--record FILE]\n"
+    return "usage: quorvel-sim [--seed N] [--ticks T] [--level L] [--demo | --keep-playing]\n"
+           "                   [--invulnerable] [--set \"Key=Value\"]... [--check]\n"
+           "                   [--record FILE]\n"
            "       quorvel-sim --replay FILE [--verify] [--check]\n"
            "  --seed N        seed of the random source (default 1)\n"
            "  --ticks T       virtual time to run, in game ticks of 25 ms (default 10000)\n"
-           "  --level L       starting level, 1 to 32767 (default 1)\n"
+           "  --level L       starting level, 1 to 70 (default 1)\n"
            "  --demo          play demo games, one after another, instead of one game\n"
            "                  without input\n"
+           "  --keep-playing  without input to the paddle, press Play whenever the game\n"
+           "                  waits for it and start a new game after each game over;\n"
+           "                  with --invulnerable this plays on past level 70\n"
            "  --invulnerable  switch the invulnerable menu mode on first\n"
            "  --set K=V       store a \"Play Options\" setting before start-up (repeatable)\n"
            "  --check         verify the game state after every timer firing; the first\n"
@@ -109,15 +121,20 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
                               std::to_string(kMaxTicks));
             options.Ticks = *ticks;
         } else if (arg == "--level") {
-            const auto level = ParseNumber<std::int16_t>(value, 1, INT16_MAX);
+            const PlayOption& initial = *FindPlayOption("Initial Level");
+            const auto level = ParseNumber<std::int16_t>(value, initial.Lowest, initial.Highest);
             if (!level)
-                return refuse("--level needs a whole number from 1 to 32767");
+                return refuse("--level needs a whole number from " +
+                              std::to_string(initial.Lowest) + " to " +
+                              std::to_string(initial.Highest));
             options.Level = *level;
         } else if (arg == "--set") {
             if (auto why = CheckSetting(value, options))
                 return refuse(*why);
         } else if (arg == "--demo") {
             options.Demo = true;
+        } else if (arg == "--keep-playing") {
+            options.KeepPlaying = true;
         } else if (arg == "--invulnerable") {
             options.Invulnerable = true;
         } else if (arg == "--check") {
@@ -132,6 +149,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             return refuse("unknown argument " + Quoted(args[i]));
         }
     }
+    if (options.Demo && options.KeepPlaying)
+        return refuse("--demo and --keep-playing cannot be used together");
     if (options.Verify && options.Replay.empty())
         return refuse("--verify needs --replay FILE");
     if (!options.Replay.empty() && !options.Record.empty())

@@ -100,9 +100,16 @@ bool Simulator::Run() {
     // Small steps, so that the run also ends while no timer runs at all.
     while (timers.Now() < end && violation_.empty()) {
         timers.AdvanceTo(std::min<std::int64_t>(timers.Now() + kGameTickMs, end));
-        if (options_.Demo && !game.State.DemoModeOn && game.State.GamePhase == Phase::Idle &&
-            timers.Now() < end)
+        if (timers.Now() >= end)
+            break;
+        const Phase phase = game.State.GamePhase;
+        if (options_.Demo && !game.State.DemoModeOn && phase == Phase::Idle)
             StartGame();
+        else if (options_.KeepPlaying && phase == Phase::Idle)
+            StartGame();
+        else if (options_.KeepPlaying &&
+                 (phase == Phase::LevelComplete || phase == Phase::BallLost))
+            PressPlay();
     }
     if (world_.Recorder.Recording())
         recorded_ = world_.Recorder.Finish(CaptureMark(game, timers.Now()));
@@ -138,6 +145,16 @@ void Simulator::StartGame() {
     ++observer_.Counts.GamesStarted;
     checker_.NewGame();
     world_.Entry.Apply(InputEvent{.Kind = options_.Demo ? InputKind::DemoMode : InputKind::Play});
+    observer_.Look(game);
+}
+
+void Simulator::PressPlay() {
+    // Play at the next level or life re-creates the slot sets at once, without the wait that
+    // announces it in demo games, so the observer starts following them afresh here.
+    Game& game = world_.TheGame;
+    observer_.Look(game);
+    observer_.ResetFollows();
+    world_.Entry.Apply(InputEvent{.Kind = InputKind::Play});
     observer_.Look(game);
 }
 

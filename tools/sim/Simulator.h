@@ -68,6 +68,7 @@ class Simulator {
   private:
     void WriteSettings();
     void StartGame();
+    void PressPlay();
     void RunReplay();
     void OnTimer(TimerId id);
     void OnWait();
