@@ -126,9 +126,9 @@ std::optional<DateTime> ParseRecordDate(std::string_view text) {
     const auto month = ParseDigits(text.substr(0, slash1), 2);
     const auto day = ParseDigits(text.substr(slash1 + 1, slash2 - slash1 - 1), 2);
     const std::string_view yearText = text.substr(slash2 + 1);
-    const auto year = yearText.size() == 4 ? ParseDigits(yearText, 4) : std::nullopt;
-    if (!month || !day || !year || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month))
+    const auto year = ParseDigits(yearText, 4);
+    if (!month || !day || !year || yearText.size() != 4 || *year < 1 || *month < 1 || *month > 12 ||
+        *day < 1 || *day > DaysInMonth(*year, *month))
         return std::nullopt;
     DateTime date;
     date.Year = static_cast<std::int16_t>(*year);
@@ -335,7 +335,9 @@ std::optional<std::string> AcceptPlayerName(std::string_view typed) {
 // ---- The high score list ----
 
 std::string HighScoreRankText(int rank) {
-    return (rank >= 0 && rank < 10 ? " " : "") + std::to_string(rank);
+    std::string text(rank >= 0 && rank < 10 ? 1 : 0, ' ');
+    text += std::to_string(rank);
+    return text;
 }
 
 std::string HighScoreDateText(const DateTime& date) {
