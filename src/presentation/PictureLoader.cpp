@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace quorvel {
 namespace {
@@ -165,6 +166,45 @@ QString TruncatedBmp(const QByteArray& bytes) {
         .arg(needed);
 }
 
+// The usual background file, an uncompressed 24-bit BMP, decoded straight to RGB32 in one pass
+// over its rows: Qt's reader takes ten times as long for it. Null for any other kind of BMP, and
+// for one whose rows do not all lie in the file; Qt's reader then decides.
+QImage PlainBmp(const QByteArray& bytes) {
+    constexpr qsizetype kHeaders = 14 + 40;
+    if (bytes.size() < kHeaders || !bytes.startsWith("BM"))
+        return {};
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const std::int64_t pixels = Le32(bytes, 10);
+    const std::uint32_t infoSize = Le32(bytes, 14);
+    const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
+    const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
+    const int planes = byte(26) | (byte(27) << 8);
+    const int bits = byte(28) | (byte(29) << 8);
+    const std::uint32_t compression = Le32(bytes, 30);
+    if (infoSize < 40 || planes != 1 || bits != 24 || compression != 0 || width <= 0 ||
+        height == 0 || height == std::numeric_limits<std::int32_t>::min())
+        return {};
+    const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    const std::int64_t stride = (static_cast<std::int64_t>(width) * 3 + 3) / 4 * 4;
+    if (width * rows > kMaxRasterPixels || pixels < kHeaders ||
+        pixels + stride * rows > bytes.size())
+        return {};
+    QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData()) + pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        // Rows run from the bottom up unless the height is negative.
+        const std::int64_t fileRow = height > 0 ? rows - 1 - y : y;
+        const unsigned char* in = data + fileRow * stride;
+        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] =
+                0xFF000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+    }
+    return image;
+}
+
 // A GIF cut short inside its picture: Qt's reader, too, shows the rows it got and calls it a
 // success. The picture is whole when the data blocks of the first image, the one shown, end
 // inside the file. Empty when it is whole, or when the walk meets something it does not know:
@@ -214,11 +254,15 @@ QString TruncatedGif(const QByteArray& bytes) {
     return QStringLiteral("the file ends inside the picture");
 }
 
-PictureResult Decode(const QByteArray& bytes, Format format) {
+PictureResult Decode(const QByteArray& bytes, Format format, PictureFormat wanted) {
     switch (format) {
     case Format::Bmp:
         if (const QString cut = TruncatedBmp(bytes); !cut.isEmpty())
             return {{}, cut};
+        if (wanted == PictureFormat::Opaque) {
+            if (QImage plain = PlainBmp(bytes); !plain.isNull())
+                return {std::move(plain), {}};
+        }
         return DecodeWithQt(bytes, "bmp", kBmpCost);
     case Format::Gif:
         if (const QString cut = TruncatedGif(bytes); !cut.isEmpty())
@@ -269,7 +313,7 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path, Pictur
     if (format == Format::Unknown) {
         format = FromExtension(path);
     }
-    PictureResult result = Decode(bytes, format);
+    PictureResult result = Decode(bytes, format, wanted);
     if (!result.ok()) {
         return Failure(path, result.error);
     }

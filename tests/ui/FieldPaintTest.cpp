@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace quorvel {
 namespace {
 
@@ -63,13 +65,28 @@ QByteArray Encode(const QImage& image, const char* format) {
 }
 
 // Half opaque colours, half see-through ones, and a fully transparent corner.
-QImage Pattern(QImage::Format format) {
-    QImage image(12, 8, format);
+QImage Pattern(QImage::Format format, int width = 12) {
+    QImage image(width, 8, format);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgba(x * 20, y * 30, 200, x < 6 ? 255 : 40 + 20 * y));
-    image.setPixel(11, 7, qRgba(0, 0, 0, 0));
+    image.setPixel(width - 1, 7, qRgba(0, 0, 0, 0));
     return image;
+}
+
+// The same 24-bit BMP with its rows stored from the top down, as a negative height says.
+QByteArray TopDown(QByteArray bmp) {
+    const auto at = [&](int i) { return static_cast<unsigned char>(bmp[i]); };
+    const int offset = at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24;
+    const int width = at(18) | at(19) << 8;
+    const int height = at(22) | at(23) << 8;
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const QByteArray rows = bmp.mid(offset);
+    for (int y = 0; y < height; ++y)
+        bmp.replace(offset + y * stride, stride, rows.mid((height - 1 - y) * stride, stride));
+    const std::int32_t negative = -height;
+    std::memcpy(bmp.data() + 22, &negative, 4);
+    return bmp;
 }
 
 class FieldPicturesTest : public ::testing::Test {
@@ -86,18 +103,24 @@ class FieldPicturesTest : public ::testing::Test {
 };
 
 TEST_F(FieldPicturesTest, AnOpaquePictureHasTheColoursOfTheFullOneWithoutItsTransparency) {
+    // The 24-bit BMP files take the game's own decoder, the others Qt's readers.
     const struct {
         const char* Name;
         QByteArray Bytes;
+        int BmpBits;
     } files[] = {
-        {"rgb.bmp", Encode(Pattern(QImage::Format_RGB32), "BMP")},
-        {"argb.bmp", Encode(Pattern(QImage::Format_ARGB32), "BMP")},
-        {"p.jpg", Encode(Pattern(QImage::Format_RGB32), "JPEG")},
+        {"rgb.bmp", Encode(Pattern(QImage::Format_RGB32), "BMP"), 24},
+        {"padded.bmp", Encode(Pattern(QImage::Format_RGB32, 13), "BMP"), 24},
+        {"top-down.bmp", TopDown(Encode(Pattern(QImage::Format_RGB32, 13), "BMP")), 24},
+        {"p.jpg", Encode(Pattern(QImage::Format_RGB32), "JPEG"), 0},
         {"indexed.bmp",
-         Encode(Pattern(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8), "BMP")},
+         Encode(Pattern(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8), "BMP"), 8},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.Name);
+        if (file.BmpBits > 0) {
+            ASSERT_EQ(file.Bytes[28], file.BmpBits) << "the kind of BMP the case is about";
+        }
         const QString path = Write(file.Name, file.Bytes);
         const PictureResult full = LoadPicture(path);
         const PictureResult opaque = LoadPicture(path, PictureFormat::Opaque);
