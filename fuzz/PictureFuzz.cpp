@@ -1,5 +1,5 @@
 // The picture loader on a background file the player chose: BMP, GIF and JPEG (the seeds are of
-// those three; the content decides, as it does for a file).
+// those three; the content decides, as it does for a file), in both formats it is asked for.
 #include "Check.h"
 #include "PictureTarget.h"
 #include "presentation/PictureLoader.h"
@@ -17,5 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In the one format the field takes, or refused with a reason that names the file.
     quorvel::fuzz::Check(result.ok() ? result.image.format() == QImage::Format_ARGB32
                                      : result.error.contains(QLatin1String("background.bmp")));
+    // The field's own format, which has a decoder of its own for plain BMPs: the same picture
+    // size as the general path whenever both decode.
+    const quorvel::PictureResult opaque =
+        quorvel::DecodePicture(quorvel::fuzz::Bytes(data, size), QStringLiteral("background.bmp"),
+                               quorvel::PictureFormat::Opaque);
+    quorvel::fuzz::CheckPicture(opaque);
+    if (opaque.ok()) {
+        quorvel::fuzz::Check(opaque.image.format() == QImage::Format_RGB32);
+        if (result.ok())
+            quorvel::fuzz::Check(opaque.image.size() == result.image.size());
+    }
     return 0;
 }
