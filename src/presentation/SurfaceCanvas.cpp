@@ -33,7 +33,8 @@ DirtyRects::DirtyRects(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       columns_((width_ + kTile - 1) / kTile), rows_((height_ + kTile - 1) / kTile),
       tiles_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0),
-      firstRow_(rows_), lastRow_(-1) {
+      firstRow_(rows_), lastRow_(-1), firstColumn_(static_cast<std::size_t>(rows_), columns_),
+      lastColumn_(static_cast<std::size_t>(rows_), -1) {
     // At most one run for every other tile of a row, in every row.
     rects_.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_ / 2 + 1));
 }
@@ -53,6 +54,9 @@ void DirtyRects::Add(const Rect& r) {
     for (int row = r0; row <= r1; ++row) {
         std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
         MarkTiles(tile + c0, c1 - c0 + 1, mark_);
+        const auto at = static_cast<std::size_t>(row);
+        firstColumn_[at] = std::min(firstColumn_[at], c0);
+        lastColumn_[at] = std::max(lastColumn_[at], c1);
     }
     firstRow_ = std::min(firstRow_, r0);
     lastRow_ = std::max(lastRow_, r1);
@@ -61,9 +65,15 @@ void DirtyRects::Add(const Rect& r) {
 
 void DirtyRects::Clear() {
     // A new mark unmarks every tile at once; only when the marks run out is the grid wiped.
-    if (!Empty() && ++mark_ == 0) {
+    if (Empty())
+        return;
+    if (++mark_ == 0) {
         std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{0});
         mark_ = 1;
+    }
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        firstColumn_[static_cast<std::size_t>(row)] = columns_;
+        lastColumn_[static_cast<std::size_t>(row)] = -1;
     }
     firstRow_ = rows_;
     lastRow_ = -1;
@@ -82,13 +92,14 @@ const std::vector<Rect>& DirtyRects::Rects() const {
         const std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
         const int y = row * kTile;
         const int h = std::min(kTile, height_ - y);
-        for (int c = 0; c < columns_;) {
+        const int last = lastColumn_[static_cast<std::size_t>(row)];
+        for (int c = firstColumn_[static_cast<std::size_t>(row)]; c <= last;) {
             if (tile[c] != mark_) {
                 ++c;
                 continue;
             }
             const int start = c;
-            while (c < columns_ && tile[c] == mark_)
+            while (c <= last && tile[c] == mark_)
                 ++c;
             const int x = start * kTile;
             const Rect run{x, y, std::min(c * kTile, width_) - x, h};

@@ -46,6 +46,10 @@ class DirtyRects {
     std::uint8_t mark_ = 1;           // a tile holding another value is unchanged
     int firstRow_;                    // the rows holding changed tiles
     int lastRow_;
+    // Per row, the columns between which its changed tiles lie (first > last when none), so
+    // that reading the rectangles looks only at tiles near a change.
+    std::vector<int> firstColumn_;
+    std::vector<int> lastColumn_;
     mutable std::vector<Rect> rects_; // built from the tiles when read
     mutable bool rectsStale_ = false;
 };

@@ -144,6 +144,24 @@ TEST_F(SurfaceCanvasTest, EachPresentHandsOverOnlyWhatChangedSinceTheLastOne) {
     }
 }
 
+// A row changed across the field, then in two places far apart, then in one between them: each
+// present hands over only its own runs, never the gap between them or an earlier run.
+TEST_F(SurfaceCanvasTest, ARowHandsOverOnlyItsOwnRunsAfterAWiderChange) {
+    std::vector<Rect> presented;
+    canvas.SetPresentCallback(
+        [&presented](const DirtyRects& rects) { presented.assign(rects.begin(), rects.end()); });
+    canvas.Erase(0, 8, 200, 8);
+    canvas.Present();
+    EXPECT_EQ(presented, (std::vector<Rect>{{0, 8, 200, 8}}));
+    canvas.Erase(40, 8, 8, 8);
+    canvas.Erase(160, 8, 8, 8);
+    canvas.Present();
+    EXPECT_EQ(presented, (std::vector<Rect>{{40, 8, 8, 8}, {160, 8, 8, 8}}));
+    canvas.Erase(96, 8, 8, 8);
+    canvas.Present();
+    EXPECT_EQ(presented, (std::vector<Rect>{{96, 8, 8, 8}}));
+}
+
 // Changes from one tile wide to twenty: each marks exactly its own run of tiles.
 TEST_F(SurfaceCanvasTest, ChangesOfEveryWidthMarkExactlyTheirTiles) {
     for (int tiles = 1; tiles <= 20; ++tiles) {
