@@ -22,19 +22,35 @@ settings() { cat > "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
-# Starts the game and waits for its window; sets $wid.
+# Starts the game and waits for its window; sets $wid. On a busy CI machine the game's first
+# connection to a server that already answers xdotool is now and then refused ("could not
+# connect to display"); such a start is tried again, twice at most, and said on stderr.
 start_game() {
-    "$1" >"$work/game.log" 2>&1 &
-    pids+=($!)
+    local attempt game
     wid=""
-    for _ in $(seq 300); do
-        wid=$(xdotool search --onlyvisible --name '^Quorvel' 2>/dev/null | head -n 1 || true)
+    for attempt in 1 2 3; do
+        "$1" >"$work/game.log" 2>&1 &
+        game=$!
+        pids+=("$game")
+        for _ in $(seq 300); do
+            wid=$(xdotool search --onlyvisible --name '^Quorvel' 2>/dev/null | head -n 1 || true)
+            [ -n "$wid" ] && break
+            kill -0 "$game" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$wid" ] && break
-        sleep 0.1
+        grep -q "could not connect to display" "$work/game.log" || break
+        echo "start $attempt: the game could not connect to $DISPLAY; trying again" >&2
+        wait "$game" 2>/dev/null || true
+        unset 'pids[-1]'
+        sleep 1
     done
     if [ -z "$wid" ]; then
-        echo "the game window did not appear" >&2
+        echo "the game window did not appear on $DISPLAY" >&2
         cat "$work/game.log" >&2
+        # What became of the X server, for a failure seen only on a busy machine.
+        echo "X server: $(xdotool getmouselocation 2>&1 | head -n 1)" >&2
+        [ -f "$work/xvfb.log" ] && cat "$work/xvfb.log" >&2
         return 1
     fi
     xdotool mousemove --window "$wid" 450 200
