@@ -92,6 +92,9 @@ void Replay(SurfaceCanvas& canvas, const std::vector<CanvasOp>& ops) {
         case CanvasOp::Kind::Or:
             canvas.Or(op.Sprite, op.X, op.Y, op.W, op.H);
             break;
+        case CanvasOp::Kind::Draw:
+            canvas.Draw(op.Sprite, op.Picture, op.X, op.Y, op.W, op.H);
+            break;
         case CanvasOp::Kind::Clear:
             canvas.Clear();
             break;
@@ -128,6 +131,10 @@ void ReplayOnSurfaces(benchmark::State& state, const std::vector<CanvasOp>& ops,
                 break;
             case CanvasOp::Kind::Or:
                 field.Or(canvas.Sprite(op.Sprite), 0, 0, op.X, op.Y, op.W, op.H);
+                break;
+            case CanvasOp::Kind::Draw:
+                field.AndOr(canvas.Sprite(op.Sprite), canvas.Sprite(op.Picture), 0, 0, op.X, op.Y,
+                            op.W, op.H);
                 break;
             case CanvasOp::Kind::Clear:
             case CanvasOp::Kind::Present:

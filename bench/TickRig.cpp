@@ -65,19 +65,22 @@ void TickRig::Restore() {
 }
 
 void RecordingCanvas::Erase(int x, int y, int w, int h) {
-    Ops.push_back({CanvasOp::Kind::Erase, SpriteId::BallMask, x, y, w, h});
+    Ops.push_back({CanvasOp::Kind::Erase, SpriteId::BallMask, SpriteId::BallMask, x, y, w, h});
 }
 void RecordingCanvas::And(SpriteId s, int x, int y, int w, int h) {
-    Ops.push_back({CanvasOp::Kind::And, s, x, y, w, h});
+    Ops.push_back({CanvasOp::Kind::And, s, s, x, y, w, h});
 }
 void RecordingCanvas::Or(SpriteId s, int x, int y, int w, int h) {
-    Ops.push_back({CanvasOp::Kind::Or, s, x, y, w, h});
+    Ops.push_back({CanvasOp::Kind::Or, s, s, x, y, w, h});
+}
+void RecordingCanvas::Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) {
+    Ops.push_back({CanvasOp::Kind::Draw, mask, picture, x, y, w, h});
 }
 void RecordingCanvas::Clear() {
-    Ops.push_back({CanvasOp::Kind::Clear, SpriteId::BallMask, 0, 0, 0, 0});
+    Ops.push_back({CanvasOp::Kind::Clear, SpriteId::BallMask, SpriteId::BallMask, 0, 0, 0, 0});
 }
 void RecordingCanvas::Present() {
-    Ops.push_back({CanvasOp::Kind::Present, SpriteId::BallMask, 0, 0, 0, 0});
+    Ops.push_back({CanvasOp::Kind::Present, SpriteId::BallMask, SpriteId::BallMask, 0, 0, 0, 0});
 }
 
 std::vector<CanvasOp> RecordGameTick(Load load) {

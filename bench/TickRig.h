@@ -44,8 +44,9 @@ class TickRig {
 
 // One canvas operation, as a tick issued it.
 struct CanvasOp {
-    enum class Kind : std::uint8_t { Erase, And, Or, Clear, Present } What;
-    SpriteId Sprite;
+    enum class Kind : std::uint8_t { Erase, And, Or, Draw, Clear, Present } What;
+    SpriteId Sprite;  // a Draw's mask
+    SpriteId Picture; // a Draw's picture
     int X, Y, W, H;
 };
 
@@ -56,6 +57,7 @@ class RecordingCanvas final : public Canvas {
     void Erase(int x, int y, int w, int h) override;
     void And(SpriteId s, int x, int y, int w, int h) override;
     void Or(SpriteId s, int x, int y, int w, int h) override;
+    void Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) override;
     void Clear() override;
     void Present() override;
 };

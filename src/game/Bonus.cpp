@@ -83,10 +83,8 @@ void Game::ReleaseBonusChip(int brick) {
     s.BonusY[slot] = Round16(kBrickHeight / 2.0 + cell.Top);
     s.BonusKind[slot] = DrawKind(random_.Next(), kChipKinds);
     s.BonusFalling[slot] = true;
-    canvas_.And(SpriteId::BonusMask, s.BonusX[slot], s.BonusY[slot], kChipSpriteSize,
-                kChipSpriteSize);
-    canvas_.Or(ChipFrame(s.CurrentChipFrame), s.BonusX[slot], s.BonusY[slot], kChipSpriteSize,
-               kChipSpriteSize);
+    canvas_.Draw(SpriteId::BonusMask, ChipFrame(s.CurrentChipFrame), s.BonusX[slot], s.BonusY[slot],
+                 kChipSpriteSize, kChipSpriteSize);
     ++s.NextBonusSlot;
 }
 
@@ -111,16 +109,13 @@ void Game::BonusChipTimerTick() {
         HideBonusLabel(i);
         s.BonusY[i] = Clamp16(s.BonusY[i] + s.BonusSpeed);
         s.CurrentChipFrame = s.BonusFrame;
-        canvas_.And(SpriteId::BonusMask, s.BonusX[i], s.BonusY[i], kChipSpriteSize,
-                    kChipSpriteSize);
-        canvas_.Or(ChipFrame(s.CurrentChipFrame), s.BonusX[i], s.BonusY[i], kChipSpriteSize,
-                   kChipSpriteSize);
+        canvas_.Draw(SpriteId::BonusMask, ChipFrame(s.CurrentChipFrame), s.BonusX[i], s.BonusY[i],
+                     kChipSpriteSize, kChipSpriteSize);
         const NameSprite name = NameOf(s.BonusKind[i], s.BallsInPlay >= 1);
         const NameSpriteInfo& info = InfoOf(name);
         const int x = NameLeft(s.BonusX[i], info.Width);
         const int y = s.BonusY[i] - 15;
-        canvas_.And(NameMask(name), x, y, info.Width, info.Height);
-        canvas_.Or(NamePicture(name), x, y, info.Width, info.Height);
+        canvas_.Draw(NameMask(name), NamePicture(name), x, y, info.Width, info.Height);
     }
     CheckForBonusCollision();
 }

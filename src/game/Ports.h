@@ -47,6 +47,12 @@ class Canvas {
     // ANDs / ORs the top-left w x h of a sprite picture onto the field at (x, y).
     virtual void And(SpriteId sprite, int x, int y, int w, int h) = 0;
     virtual void Or(SpriteId sprite, int x, int y, int w, int h) = 0;
+    // A sprite drawn through its mask: And with the mask, then Or with the picture, at the same
+    // place. A canvas may do both in one pass; the pixels must be those of the two calls.
+    virtual void Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) {
+        And(mask, x, y, w, h);
+        Or(picture, x, y, w, h);
+    }
     // Discards all drawing, leaving the background picture.
     virtual void Clear() = 0;
     // Shows what was drawn since the last present, in one step.

@@ -65,16 +65,32 @@ template <RasterOp Op> inline std::uint32_t Combine(std::uint32_t d, std::uint32
     }
 }
 
-// Eight pixels combined, read before anything is written.
+// A mask and a picture on one pixel: the And and the Or in one step.
+struct AndThenOr {
+    static std::uint32_t Combine(std::uint32_t d, std::uint32_t m, std::uint32_t p) {
+        return (d & m) | p | kBlack;
+    }
+};
+
+template <RasterOp Op> struct OneSource {
+    static std::uint32_t Combine(std::uint32_t d, std::uint32_t s, std::uint32_t) {
+        return quorvel::Combine<Op>(d, s);
+    }
+};
+
+// Eight pixels combined, read before anything is written. p is the second source of a
+// two-source operation (and unread by the others).
 struct Eight {
     std::uint32_t P0, P1, P2, P3, P4, P5, P6, P7;
 };
 
-template <RasterOp Op>
-[[gnu::always_inline]] inline Eight CombineEight(const std::uint32_t* d, const std::uint32_t* s) {
-    return Eight{Combine<Op>(d[0], s[0]), Combine<Op>(d[1], s[1]), Combine<Op>(d[2], s[2]),
-                 Combine<Op>(d[3], s[3]), Combine<Op>(d[4], s[4]), Combine<Op>(d[5], s[5]),
-                 Combine<Op>(d[6], s[6]), Combine<Op>(d[7], s[7])};
+template <class Fn>
+[[gnu::always_inline]] inline Eight CombineEight(const std::uint32_t* d, const std::uint32_t* s,
+                                                 const std::uint32_t* p) {
+    return Eight{Fn::Combine(d[0], s[0], p[0]), Fn::Combine(d[1], s[1], p[1]),
+                 Fn::Combine(d[2], s[2], p[2]), Fn::Combine(d[3], s[3], p[3]),
+                 Fn::Combine(d[4], s[4], p[4]), Fn::Combine(d[5], s[5], p[5]),
+                 Fn::Combine(d[6], s[6], p[6]), Fn::Combine(d[7], s[7], p[7])};
 }
 
 [[gnu::always_inline]] inline void Store(std::uint32_t* d, const Eight& e) {
@@ -88,30 +104,31 @@ template <RasterOp Op>
     d[7] = e.P7;
 }
 
-// Rows of w pixels between two different surfaces, eight pixels a step. A step reads all its
-// pixels before it writes any, so the compiler needs no overlap checks and makes it a few
-// vector instructions (one 32-byte vector where the processor has them, two 16-byte ones
-// elsewhere); a general loop's checks and set-up would cost more than the work on rows as short
-// as a sprite's. The last eight pixels of a row are combined first and stored last: the
-// operations give the same pixel when repeated, so that step may overlap the one before it
-// and no row ends in a pixel-by-pixel loop.
-template <RasterOp Op>
+// Rows of w pixels from one or two sources (s, and p where the operation has a second source at
+// the same place in a surface of the same size) onto a different surface, eight pixels a step.
+// A step reads all its pixels before it writes any, so the compiler needs no overlap checks and
+// makes it a few vector instructions (one 32-byte vector where the processor has them, two
+// 16-byte ones elsewhere); a general loop's checks and set-up would cost more than the work on
+// rows as short as a sprite's. The last eight pixels of a row are combined first and stored
+// last: the operations give the same pixel when repeated, so that step may overlap the one
+// before it and no row ends in a pixel-by-pixel loop.
+template <class Fn>
 [[gnu::always_inline]] inline void CombineRows(std::uint32_t* d, std::ptrdiff_t dStride,
-                                               const std::uint32_t* s, std::ptrdiff_t sStride,
-                                               std::size_t w, int h) {
+                                               const std::uint32_t* s, const std::uint32_t* p,
+                                               std::ptrdiff_t sStride, std::size_t w, int h) {
     if (w < 8) {
-        for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
+        for (int row = 0; row < h; ++row, d += dStride, s += sStride, p += sStride) {
             for (std::size_t i = 0; i < w; ++i) {
-                d[i] = Combine<Op>(d[i], s[i]);
+                d[i] = Fn::Combine(d[i], s[i], p[i]);
             }
         }
         return;
     }
     const std::size_t last = w - 8;
-    for (int row = 0; row < h; ++row, d += dStride, s += sStride) {
-        const Eight tail = CombineEight<Op>(d + last, s + last);
+    for (int row = 0; row < h; ++row, d += dStride, s += sStride, p += sStride) {
+        const Eight tail = CombineEight<Fn>(d + last, s + last, p + last);
         for (std::size_t i = 0; i < last; i += 8) {
-            Store(d + i, CombineEight<Op>(d + i, s + i));
+            Store(d + i, CombineEight<Fn>(d + i, s + i, p + i));
         }
         Store(d + last, tail);
     }
@@ -131,13 +148,19 @@ template <RasterOp Op>
 QUORVEL_WIDE_VECTOR_CLONES void AndRows(std::uint32_t* d, std::ptrdiff_t dStride,
                                         const std::uint32_t* s, std::ptrdiff_t sStride,
                                         std::size_t w, int h) {
-    CombineRows<RasterOp::And>(d, dStride, s, sStride, w, h);
+    CombineRows<OneSource<RasterOp::And>>(d, dStride, s, s, sStride, w, h);
 }
 
 QUORVEL_WIDE_VECTOR_CLONES void OrRows(std::uint32_t* d, std::ptrdiff_t dStride,
                                        const std::uint32_t* s, std::ptrdiff_t sStride,
                                        std::size_t w, int h) {
-    CombineRows<RasterOp::Or>(d, dStride, s, sStride, w, h);
+    CombineRows<OneSource<RasterOp::Or>>(d, dStride, s, s, sStride, w, h);
+}
+
+QUORVEL_WIDE_VECTOR_CLONES void AndOrRows(std::uint32_t* d, std::ptrdiff_t dStride,
+                                          const std::uint32_t* m, const std::uint32_t* p,
+                                          std::ptrdiff_t sStride, std::size_t w, int h) {
+    CombineRows<AndThenOr>(d, dStride, m, p, sStride, w, h);
 }
 
 // Rows as narrow as a sprite's are copied in the same eight-pixel steps: a call to memcpy for
@@ -147,7 +170,7 @@ constexpr std::size_t kWideRow = 256; // px
 QUORVEL_WIDE_VECTOR_CLONES void CopyNarrowRows(std::uint32_t* d, std::ptrdiff_t dStride,
                                                const std::uint32_t* s, std::ptrdiff_t sStride,
                                                std::size_t w, int h) {
-    CombineRows<RasterOp::Copy>(d, dStride, s, sStride, w, h);
+    CombineRows<OneSource<RasterOp::Copy>>(d, dStride, s, s, sStride, w, h);
 }
 
 void CopyRows(std::uint32_t* d, std::ptrdiff_t dStride, const std::uint32_t* s,
@@ -262,6 +285,26 @@ Rect Surface::And(const Surface& src, int sx, int sy, int dx, int dy, int w, int
 
 Rect Surface::Or(const Surface& src, int sx, int sy, int dx, int dy, int w, int h) {
     return Apply<RasterOp::Or>(*this, src, sx, sy, dx, dy, w, h);
+}
+
+Rect Surface::AndOr(const Surface& mask, const Surface& picture, int sx, int sy, int dx, int dy,
+                    int w, int h) {
+    // Sources of different sizes clip differently, and a source that is this surface changes
+    // under the first operation: those take the two steps.
+    if (&mask == this || &picture == this || mask.width_ != picture.width_ ||
+        mask.height_ != picture.height_) {
+        const Rect masked = And(mask, sx, sy, dx, dy, w, h);
+        return Union(masked, Or(picture, sx, sy, dx, dy, w, h));
+    }
+    Blit b{};
+    if (!ClipBlit(mask, *this, sx, sy, dx, dy, w, h, b)) {
+        return {};
+    }
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(b.Sy) * mask.width_ + b.Sx;
+    AndOrRows(Data() + static_cast<std::ptrdiff_t>(b.Dy) * width_ + b.Dx, width_,
+              mask.Data() + offset, picture.Data() + offset, mask.width_,
+              static_cast<std::size_t>(b.W), b.H);
+    return Rect{b.Dx, b.Dy, b.W, b.H};
 }
 
 } // namespace quorvel

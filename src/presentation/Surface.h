@@ -50,6 +50,12 @@ class Surface {
     Rect Copy(const Surface& src, int sx, int sy, int dx, int dy, int w, int h);
     Rect And(const Surface& src, int sx, int sy, int dx, int dy, int w, int h);
     Rect Or(const Surface& src, int sx, int sy, int dx, int dy, int w, int h);
+    // And with mask, then Or with picture, both from (sx, sy): a sprite drawn through its mask.
+    // The pixels are exactly those of the two operations in turn; where both sources have the
+    // same size and neither is this surface, it reads and writes this surface once instead of
+    // twice. Returns the smallest rectangle holding what either operation changed.
+    Rect AndOr(const Surface& mask, const Surface& picture, int sx, int sy, int dx, int dy, int w,
+               int h);
 
   private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

@@ -156,6 +156,18 @@ void SurfaceCanvas::Or(SpriteId sprite, int x, int y, int w, int h) {
     dirty_.Add(field_.Or(Sprite(sprite), 0, 0, x, y, w, h));
 }
 
+void SurfaceCanvas::Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) {
+    const Surface& m = Sprite(mask);
+    const Surface& p = Sprite(picture);
+    if (m.Width() != p.Width() || m.Height() != p.Height()) {
+        // Clipped to different sizes, the two steps change different rectangles.
+        And(mask, x, y, w, h);
+        Or(picture, x, y, w, h);
+        return;
+    }
+    dirty_.Add(field_.AndOr(m, p, 0, 0, x, y, w, h));
+}
+
 void SurfaceCanvas::Clear() {
     field_.Copy(background_, 0, 0, 0, 0, background_.Width(), background_.Height());
     dirty_.Add(WholeField());

@@ -81,6 +81,7 @@ class SurfaceCanvas final : public Canvas {
     void Erase(int x, int y, int w, int h) override;
     void And(SpriteId sprite, int x, int y, int w, int h) override;
     void Or(SpriteId sprite, int x, int y, int w, int h) override;
+    void Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) override;
     void Clear() override;
     void Present() override;
 

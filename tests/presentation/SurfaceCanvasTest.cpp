@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -87,6 +88,47 @@ TEST_F(SurfaceCanvasTest, ASpriteIsNeverDrawnBeyondItsOwnSize) {
     for (int i = kLaserSpriteSize; i < kLaserDrawSize; ++i) {
         EXPECT_EQ(canvas.Field().Pixel(100 + i, 110), kBackgroundColour);
         EXPECT_EQ(canvas.Field().Pixel(110, 100 + i), kBackgroundColour);
+    }
+}
+
+// A sprite drawn in one call leaves the pixels and the changed tiles that its mask's And and
+// its picture's Or leave, also drawn larger than the sprite, over an edge, with a mask of
+// another size than the picture, and with an unknown sprite.
+TEST_F(SurfaceCanvasTest, DrawLeavesWhatAndThenOrLeave) {
+    const auto unknown = static_cast<SpriteId>(kSpriteCount + 5);
+    struct Case {
+        SpriteId Mask, Picture;
+        int X, Y, W, H;
+    };
+    const std::vector<Case> cases = {
+        {SpriteId::BonusMask, SpriteId::Bonus3, 41, 37, 16, 16},
+        {SpriteId::LaserMask, SpriteId::Laser, 97, 60, kLaserDrawSize, kLaserDrawSize},
+        {SpriteId::BallMask, SpriteId::RedBall, -7, 140, 24, 24},
+        {SpriteId::BallMask, SpriteId::Bonus1, 60, 20, 24, 24},
+        {unknown, SpriteId::Bonus2, 5, 5, 16, 16},
+        {SpriteId::BonusMask, unknown, 5, 5, 16, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.X << "," << c.Y);
+        SurfaceCanvas stepwise(200, 150);
+        InstallShapeSprites(stepwise);
+        stepwise.SetBackgroundPicture(Surface(200, 150, kBackgroundColour));
+        stepwise.Present();
+        // Something under the sprite for the mask to keep.
+        for (SurfaceCanvas* target : {&canvas, &stepwise}) {
+            target->And(SpriteId::BallMask, c.X + 3, c.Y + 2, 24, 24);
+            target->Or(SpriteId::RedBall, c.X + 3, c.Y + 2, 24, 24);
+            target->Present();
+        }
+        canvas.Draw(c.Mask, c.Picture, c.X, c.Y, c.W, c.H);
+        stepwise.And(c.Mask, c.X, c.Y, c.W, c.H);
+        stepwise.Or(c.Picture, c.X, c.Y, c.W, c.H);
+        ASSERT_TRUE(std::equal(canvas.Field().Data(), canvas.Field().Data() + 200 * 150,
+                               stepwise.Field().Data()));
+        EXPECT_EQ(std::vector<Rect>(canvas.Dirty().begin(), canvas.Dirty().end()),
+                  std::vector<Rect>(stepwise.Dirty().begin(), stepwise.Dirty().end()));
+        canvas.Clear();
+        canvas.Present();
     }
 }
 

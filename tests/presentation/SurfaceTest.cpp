@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -202,6 +203,78 @@ TEST(SurfaceTest, RowsOfEveryWidthGetEveryPixelAndNothingBeside) {
                 }
             }
         }
+    }
+}
+
+// A sprite drawn through its mask in one pass gives exactly the pixels and the rectangle of the
+// And and the Or in turn: at every width class, clipped at each edge, with sources of different
+// sizes, and with a source that is the surface drawn on.
+bool SamePixels(const Surface& a, const Surface& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Data(), a.Data() + static_cast<std::ptrdiff_t>(a.Width()) * a.Height(),
+                      b.Data());
+}
+
+TEST(SurfaceTest, AndOrGivesThePixelsOfAndThenOr) {
+    const auto pattern = [](int x, int y, std::uint32_t salt) {
+        return kBlack |
+               ((static_cast<std::uint32_t>(x * 2654435761U + y * 40503U) ^ salt) & 0x00FFFFFFU);
+    };
+    const auto patterned = [&](int w, int h, std::uint32_t salt) {
+        Surface surface(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                surface.SetPixel(x, y, pattern(x, y, salt));
+        }
+        return surface;
+    };
+    struct Case {
+        int MaskW, MaskH, PictureW, PictureH;
+        int Sx, Sy, Dx, Dy, W, H;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, 1, 3, 0, 0, 5, 2, 1, 3},          // narrower than a step
+        {7, 3, 7, 3, 0, 0, 5, 2, 7, 3},          // one step less a pixel
+        {8, 3, 8, 3, 0, 0, 5, 2, 8, 3},          // one step
+        {16, 16, 16, 16, 0, 0, 30, 11, 16, 16},  // a chip
+        {97, 18, 97, 18, 0, 0, 3, 1, 97, 18},    // a name label
+        {300, 4, 300, 4, 2, 1, 1, 0, 297, 3},    // wider than the field's rows, offset source
+        {16, 16, 16, 16, 0, 0, 2, 3, 20, 20},    // drawn larger than the sprite
+        {24, 24, 24, 24, 0, 0, -9, -5, 24, 24},  // over the top-left corner
+        {24, 24, 24, 24, 0, 0, 300, 30, 24, 24}, // over the bottom-right corner
+        {24, 24, 24, 24, 0, 0, 400, 0, 24, 24},  // wholly outside
+        {20, 10, 12, 14, 0, 0, 40, 5, 20, 20},   // sources of different sizes
+        {0, 0, 16, 16, 0, 0, 40, 5, 16, 16},     // no mask
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mask " << c.MaskW << "x" << c.MaskH << " at " << c.Dx
+                                          << "," << c.Dy << " size " << c.W << "x" << c.H);
+        const Surface mask = patterned(c.MaskW, c.MaskH, 0x0F0F0F);
+        const Surface picture = patterned(c.PictureW, c.PictureH, 0x335577);
+        Surface fused = patterned(310, 40, 0x5A5A5A);
+        Surface stepwise = fused;
+        const Rect masked = stepwise.And(mask, c.Sx, c.Sy, c.Dx, c.Dy, c.W, c.H);
+        const Rect drawn = stepwise.Or(picture, c.Sx, c.Sy, c.Dx, c.Dy, c.W, c.H);
+        EXPECT_EQ(fused.AndOr(mask, picture, c.Sx, c.Sy, c.Dx, c.Dy, c.W, c.H),
+                  Union(masked, drawn));
+        ASSERT_TRUE(SamePixels(fused, stepwise));
+    }
+
+    // A source that is the surface drawn on changes under the And before the Or reads it.
+    for (const bool maskIsDestination : {true, false}) {
+        Surface fused = patterned(40, 30, 0x5A5A5A);
+        const Surface other = patterned(40, 30, 0x0F0F0F);
+        Surface stepwise = fused;
+        if (maskIsDestination) {
+            fused.AndOr(fused, other, 3, 2, 5, 4, 20, 12);
+            stepwise.And(stepwise, 3, 2, 5, 4, 20, 12);
+            stepwise.Or(other, 3, 2, 5, 4, 20, 12);
+        } else {
+            fused.AndOr(other, fused, 3, 2, 5, 4, 20, 12);
+            stepwise.And(other, 3, 2, 5, 4, 20, 12);
+            stepwise.Or(stepwise, 3, 2, 5, 4, 20, 12);
+        }
+        EXPECT_TRUE(SamePixels(fused, stepwise)) << maskIsDestination;
     }
 }
 
