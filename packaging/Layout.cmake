@@ -8,3 +8,11 @@ set(QUORVEL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/quorvel" CACHE STRING
     "Folder of the game's sounds and pictures, in the prefix")
 file(RELATIVE_PATH QUORVEL_DATA_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
      "/prefix/${QUORVEL_INSTALL_DATADIR}")
+set(QUORVEL_INSTALL_LIBDIR "lib/quorvel" CACHE STRING
+    "Folder of the modules the game opens at run time (its sound), in the prefix")
+file(RELATIVE_PATH QUORVEL_SOUND_MODULE_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
+     "/prefix/${QUORVEL_INSTALL_LIBDIR}")
+# The icon theme's PNGs, drawn from the SVG by the build (src/ui) and installed (packaging/).
+set(QUORVEL_ICON_SVG ${CMAKE_SOURCE_DIR}/packaging/${QUORVEL_APP_ID}.svg)
+set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)
+set(QUORVEL_ICON_DIR ${CMAKE_BINARY_DIR}/icons)

@@ -1,9 +1,7 @@
 #include "ui/AppIdentity.h"
 
+#include <QDir>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 namespace quorvel {
 
@@ -12,20 +10,12 @@ QString AppId() {
 }
 
 QIcon AppIcon() {
-    // Drawn here rather than through Qt's SVG icon plug-in, which a system may lack.
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(AppId()));
+    // Drawn from the SVG by the build, one PNG for each size of the icon theme, so that no SVG
+    // is parsed at start-up and no SVG renderer is needed.
     QIcon icon;
-    if (!svg.isValid())
-        return icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs))
+        icon.addFile(sizes.filePath(size) + QStringLiteral("/%1.png").arg(AppId()));
     return icon;
 }
 

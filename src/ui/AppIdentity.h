@@ -10,7 +10,7 @@ namespace quorvel {
 // The reverse-DNS application id.
 QString AppId();
 
-// The game's icon, drawn from its SVG at the sizes of the desktop's icon theme.
+// The game's icon, at the sizes of the desktop's icon theme.
 QIcon AppIcon();
 
 // Tells Qt the desktop entry's name (the Wayland app id) and gives every window the icon. Call

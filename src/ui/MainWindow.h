@@ -11,8 +11,8 @@
 #include "presentation/SurfaceCanvas.h"
 #include "ui/DataFolder.h"
 #include "ui/FieldPictures.h"
+#include "ui/LazySound.h"
 #include "ui/QtDialogs.h"
-#include "ui/QtSound.h"
 #include "ui/QtTimerDriver.h"
 #include "ui/ReplayFiles.h"
 #include "ui/ReplayPlayback.h"
@@ -84,7 +84,7 @@ class MainWindow final : public QMainWindow {
     VirtualTimers timers_;
     SurfaceCanvas canvas_;
     NameSpriteCanvas drawing_{canvas_}; // what the game draws on
-    QtSound sound_;
+    LazySound sound_;
     QtDialogs dialogs_;
     SeededRandom random_;
     SystemClock clock_;

@@ -1,7 +1,5 @@
 #include "ui/QtSound.h"
 
-#include "ui/DataFolder.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -11,7 +9,7 @@
 
 namespace quorvel {
 
-QtSound::QtSound() = default;
+QtSound::QtSound(QStringList effectNames) : effectNames_(std::move(effectNames)) {}
 QtSound::~QtSound() = default;
 
 QSoundEffect* QtSound::Find(std::string_view path) const {
@@ -38,10 +36,9 @@ void QtSound::Preload(const QString& folder) {
         preloadedFolders_.end())
         return;
     preloadedFolders_.push_back(folder);
-    for (const QString& name : DataFileNames()) {
+    for (const QString& name : effectNames_) {
         const QString file = folder + name;
-        if (name.endsWith(QLatin1String(".wav")) && !Find(file.toStdString()) &&
-            QFileInfo(file).isFile())
+        if (!Find(file.toStdString()) && QFileInfo(file).isFile())
             Load(file);
     }
 }

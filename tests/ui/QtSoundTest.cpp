@@ -1,8 +1,10 @@
 // The sound player on the offscreen platform, without an audio device: which effect is loaded,
-// kept and chosen to sound. Real playback is checked end to end (tests/e2e/sound.sh).
+// kept and chosen to sound; and the module it is built into, opened by the window at the first
+// effect. Real playback is checked end to end (tests/e2e/sound.sh).
 #include "UiFixture.h"
 
 #include "ui/DataFolder.h"
+#include "ui/LazySound.h"
 #include "ui/QtSound.h"
 
 #include <QDir>
@@ -56,7 +58,7 @@ TEST(QtSound, TheFirstEffectLoadsTheFolderOnceAndLaterOnesPlayFromMemory) {
     App();
     EffectFolder effects;
     ASSERT_EQ(effects.Names.size(), 10);
-    QtSound sound;
+    QtSound sound(effects.Names);
     sound.PlaySoundEffect(effects.Path(QStringLiteral("HitEdge.wav")));
     ASSERT_TRUE(AllLoaded(sound, effects));
     std::vector<const QSoundEffect*> first;
@@ -78,7 +80,7 @@ TEST(QtSound, OneVoiceAndAnEffectOvertakenWhileLoadingNeverStarts) {
     App();
     EffectFolder effects;
     std::vector<std::string> started; // outlives the player, whose effects report to it
-    QtSound sound;
+    QtSound sound(effects.Names);
     const auto play = [&](const char* name) {
         const std::string path = effects.Path(QString::fromLatin1(name));
         sound.PlaySoundEffect(path);
@@ -110,7 +112,7 @@ TEST(QtSound, AMissingFileLoadsNothingAndLeavesTheVoiceAlone) {
     App();
     EffectFolder effects;
     QFile::remove(effects.Dir.filePath(QStringLiteral("Slide.wav")));
-    QtSound sound;
+    QtSound sound(effects.Names);
     const std::string missing = effects.Path(QStringLiteral("Slide.wav"));
     sound.SetReportedMissing(missing);
     sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
@@ -121,6 +123,78 @@ TEST(QtSound, AMissingFileLoadsNothingAndLeavesTheVoiceAlone) {
     EXPECT_EQ(sound.Voice(), laser);
     sound.PlaySoundEffect(effects.Path(QStringLiteral("NotAnEffect.wav")));
     EXPECT_EQ(sound.Voice(), laser);
+}
+
+// Qt's warnings while it lives, in order.
+class Warnings {
+  public:
+    Warnings() {
+        Said().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    Said() << text;
+            });
+    }
+    ~Warnings() { qInstallMessageHandler(previous_); }
+    static QStringList& Said() {
+        static QStringList said;
+        return said;
+    }
+
+  private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST(SoundModule, TheProgramsFolderComesFirstThenTheInstalledFolder) {
+    EXPECT_EQ(SoundModuleFiles(QStringLiteral("/opt/q/games"), QStringLiteral("../lib/quorvel")),
+              (QStringList{QStringLiteral("/opt/q/games/quorvel-sound.so"),
+                           QStringLiteral("/opt/q/lib/quorvel/quorvel-sound.so")}));
+    EXPECT_EQ(SoundModuleFiles(QStringLiteral("/build/bin/"), QString()),
+              QStringList{QStringLiteral("/build/bin/quorvel-sound.so")});
+}
+
+TEST(SoundModule, OpensAtTheFirstEffectAndPassesOnWhatWasReportedMissing) {
+    App();
+    EffectFolder effects;
+    const Warnings warnings;
+    LazySound sound({QStringLiteral("/nonexistent/quorvel-sound.so"),
+                     QStringLiteral(QUORVEL_SOUND_MODULE_FILE)});
+    const std::string missing = effects.Path(QStringLiteral("Gone.wav"));
+    sound.SetReportedMissing(missing);
+    EXPECT_EQ(sound.BackEnd(), nullptr);
+    sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+    ASSERT_NE(sound.BackEnd(), nullptr);
+    sound.PlaySoundEffect(missing);
+    EXPECT_EQ(warnings.Said().filter(QStringLiteral("sound module")), QStringList());
+}
+
+TEST(SoundModule, AModuleThatCannotBeOpenedIsSaidOnceAndPlayGoesOnSilently) {
+    App();
+    EffectFolder effects;
+    QFile junk(effects.Dir.filePath(QStringLiteral("quorvel-sound.so")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    struct Case {
+        const char* Name;
+        QStringList Files;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"none found", {QStringLiteral("/nonexistent/quorvel-sound.so")}, "was not found"},
+        {"not a library", {junk.fileName()}, "could not be opened"},
+    };
+    for (const Case& c : cases) {
+        const Warnings warnings;
+        LazySound sound(c.Files);
+        for (int i = 0; i < 3; ++i)
+            sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+        EXPECT_EQ(sound.BackEnd(), nullptr) << c.Name;
+        ASSERT_EQ(warnings.Said().size(), 1) << c.Name;
+        EXPECT_TRUE(warnings.Said()[0].contains(QLatin1String(c.Said))) << c.Name;
+        EXPECT_TRUE(warnings.Said()[0].contains(QLatin1String("without sound"))) << c.Name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+// The entry point of the sound module.
+#include "ui/QtSound.h"
+
+extern "C" Q_DECL_EXPORT quorvel::SoundBackEnd*
+quorvel_create_sound_back_end_1(const QStringList& effectNames) {
+    return new quorvel::QtSound(effectNames);
+}
