@@ -17,7 +17,7 @@ namespace quorvel::bench {
 
 namespace {
 
-enum class Op { Copy, And, Or };
+enum class Op { Copy, And, Or, AndOr };
 
 // Somewhere inside the field, on no particular alignment, as sprites land.
 constexpr int kAtX = 101;
@@ -45,6 +45,9 @@ void BM_Raster(benchmark::State& state, Op op, int w, int h) {
                 break;
             case Op::Or:
                 field.Or(sprite, 0, 0, x, y, w, h);
+                break;
+            case Op::AndOr:
+                field.AndOr(sprite, sprite, 0, 0, x, y, w, h);
                 break;
             }
             benchmark::ClobberMemory();
@@ -79,11 +82,13 @@ void BM_Raster(benchmark::State& state, Op op, int w, int h) {
 BENCHMARK_CAPTURE(BM_Raster, And_Chip, Op::And, 16, 16);
 BENCHMARK_CAPTURE(BM_Raster, Or_Chip, Op::Or, 16, 16);
 BENCHMARK_CAPTURE(BM_Raster, Copy_Chip, Op::Copy, 16, 16);
+BENCHMARK_CAPTURE(BM_Raster, AndOr_Chip, Op::AndOr, 16, 16);
 BENCHMARK_CAPTURE(BM_Raster, And_Ball, Op::And, 24, 24);
 BENCHMARK_CAPTURE(BM_Raster, Or_Ball, Op::Or, 24, 24);
 BENCHMARK_CAPTURE(BM_Raster, And_Name, Op::And, 97, 18);
 BENCHMARK_CAPTURE(BM_Raster, Or_Name, Op::Or, 97, 18);
 BENCHMARK_CAPTURE(BM_Raster, Copy_Name, Op::Copy, 97, 18);
+BENCHMARK_CAPTURE(BM_Raster, AndOr_Name, Op::AndOr, 97, 18);
 BENCHMARK_CAPTURE(BM_Raster, And_Field, Op::And, kFieldInnerWidth, kFieldInnerHeight);
 BENCHMARK_CAPTURE(BM_Raster, Or_Field, Op::Or, kFieldInnerWidth, kFieldInnerHeight);
 BENCHMARK_CAPTURE(BM_Raster, Copy_Field, Op::Copy, kFieldInnerWidth, kFieldInnerHeight);

@@ -37,6 +37,12 @@ void ClipAxis(long long& s, long long& d, long long& len, int srcLen, int dstLen
 
 inline bool ClipBlit(const Surface& src, const Surface& dst, int sx, int sy, int dx, int dy, int w,
                      int h, Blit& out) {
+    // Nearly every sprite lies wholly inside both surfaces; none of these sums can overflow.
+    if (sx >= 0 && sy >= 0 && dx >= 0 && dy >= 0 && w > 0 && h > 0 && w <= src.Width() - sx &&
+        w <= dst.Width() - dx && h <= src.Height() - sy && h <= dst.Height() - dy) {
+        out = Blit{sx, sy, dx, dy, w, h};
+        return true;
+    }
     long long lsx = sx;
     long long lsy = sy;
     long long ldx = dx;

@@ -1,30 +1,20 @@
 #include "presentation/SurfaceCanvas.h"
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
+#include <bit>
+#include <cstddef>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
 
-// Marks n >= 1 tiles in whole words, the last word overlapping the one before it: a sprite
-// spans a few tiles per row, and a call to memset for each row would cost more than the marking.
-void MarkTiles(std::uint8_t* tile, int n, std::uint8_t mark) {
-    const std::uint64_t word = 0x0101010101010101ULL * mark;
-    if (n >= 8) {
-        for (int i = 0; i + 8 < n; i += 8)
-            std::memcpy(tile + i, &word, 8);
-        std::memcpy(tile + n - 8, &word, 8);
-    } else if (n >= 4) {
-        std::memcpy(tile, &word, 4);
-        std::memcpy(tile + n - 4, &word, 4);
-    } else {
-        tile[0] = mark;
-        tile[n - 1] = mark;
-        tile[n / 2] = mark;
-    }
+constexpr int kWordBits = 64;
+constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
+
+// Bits first to last of a word, first <= last < 64.
+std::uint64_t BitRun(unsigned first, unsigned last) {
+    return (kAllBits << first) & (kAllBits >> (kWordBits - 1 - last));
 }
 
 } // namespace
@@ -32,9 +22,9 @@ void MarkTiles(std::uint8_t* tile, int n, std::uint8_t mark) {
 DirtyRects::DirtyRects(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       columns_((width_ + kTile - 1) / kTile), rows_((height_ + kTile - 1) / kTile),
-      tiles_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0),
-      firstRow_(rows_), lastRow_(-1), firstColumn_(static_cast<std::size_t>(rows_), columns_),
-      lastColumn_(static_cast<std::size_t>(rows_), -1) {
+      words_((columns_ + kWordBits - 1) / kWordBits),
+      tiles_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0),
+      firstRow_(rows_), lastRow_(-1) {
     // At most one run for every other tile of a row, in every row.
     rects_.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_ / 2 + 1));
 }
@@ -49,36 +39,62 @@ void DirtyRects::Add(const Rect& r) {
     const long long y1 = std::min<long long>(static_cast<long long>(r.Y) + r.H, height_);
     if (x1 <= x0 || y1 <= y0)
         return;
-    const auto c0 = static_cast<int>(x0 / kTile), c1 = static_cast<int>((x1 - 1) / kTile);
-    const auto r0 = static_cast<int>(y0 / kTile), r1 = static_cast<int>((y1 - 1) / kTile);
-    for (int row = r0; row <= r1; ++row) {
-        std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
-        MarkTiles(tile + c0, c1 - c0 + 1, mark_);
-        const auto at = static_cast<std::size_t>(row);
-        firstColumn_[at] = std::min(firstColumn_[at], c0);
-        lastColumn_[at] = std::max(lastColumn_[at], c1);
+    AddInside(Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                   static_cast<int>(y1 - y0)});
+}
+
+void DirtyRects::AddInside(const Rect& r) {
+    // Nothing here is negative: unsigned division is a shift.
+    const unsigned c0 = static_cast<unsigned>(r.X) / kTile;
+    const unsigned c1 = static_cast<unsigned>(r.X + r.W - 1) / kTile;
+    const unsigned r0 = static_cast<unsigned>(r.Y) / kTile;
+    const unsigned r1 = static_cast<unsigned>(r.Y + r.H - 1) / kTile;
+    const unsigned w0 = c0 / kWordBits;
+    const unsigned w1 = c1 / kWordBits;
+    const auto stride = static_cast<std::size_t>(words_);
+    std::uint64_t* row = tiles_.data() + r0 * stride;
+    if (w0 == w1) {
+        // A sprite's few tiles: one word a row.
+        const std::uint64_t run = BitRun(c0 % kWordBits, c1 % kWordBits);
+        for (unsigned y = r0; y <= r1; ++y, row += stride)
+            row[w0] |= run;
+    } else {
+        const std::uint64_t head = BitRun(c0 % kWordBits, kWordBits - 1);
+        const std::uint64_t tail = BitRun(0, c1 % kWordBits);
+        for (unsigned y = r0; y <= r1; ++y, row += stride) {
+            row[w0] |= head;
+            for (unsigned w = w0 + 1; w < w1; ++w)
+                row[w] = kAllBits;
+            row[w1] |= tail;
+        }
     }
-    firstRow_ = std::min(firstRow_, r0);
-    lastRow_ = std::max(lastRow_, r1);
+    firstRow_ = std::min(firstRow_, static_cast<int>(r0));
+    lastRow_ = std::max(lastRow_, static_cast<int>(r1));
     rectsStale_ = true;
 }
 
 void DirtyRects::Clear() {
-    // A new mark unmarks every tile at once; only when the marks run out is the grid wiped.
     if (Empty())
         return;
-    if (++mark_ == 0) {
-        std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{0});
-        mark_ = 1;
-    }
-    for (int row = firstRow_; row <= lastRow_; ++row) {
-        firstColumn_[static_cast<std::size_t>(row)] = columns_;
-        lastColumn_[static_cast<std::size_t>(row)] = -1;
-    }
+    std::fill(tiles_.begin() + static_cast<std::ptrdiff_t>(firstRow_) * words_,
+              tiles_.begin() + static_cast<std::ptrdiff_t>(lastRow_ + 1) * words_,
+              std::uint64_t{0});
     firstRow_ = rows_;
     lastRow_ = -1;
     rects_.clear();
     rectsStale_ = false;
+}
+
+int DirtyRects::NextColumn(const std::uint64_t* row, int from, bool wanted) const {
+    const std::uint64_t flip = wanted ? 0 : kAllBits;
+    for (int w = from / kWordBits; w < words_; ++w) {
+        std::uint64_t bits = row[w] ^ flip;
+        if (w == from / kWordBits)
+            bits &= kAllBits << (from % kWordBits);
+        if (bits != 0)
+            return std::min(w * kWordBits + std::countr_zero(bits), columns_);
+    }
+    return columns_;
 }
 
 const std::vector<Rect>& DirtyRects::Rects() const {
@@ -89,18 +105,12 @@ const std::vector<Rect>& DirtyRects::Rects() const {
     // Runs of changed tiles in each row. A run that repeats a rectangle ending just above it
     // makes that rectangle taller instead of adding another.
     for (int row = firstRow_; row <= lastRow_; ++row) {
-        const std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
+        const std::uint64_t* bits = tiles_.data() + static_cast<std::ptrdiff_t>(row) * words_;
         const int y = row * kTile;
         const int h = std::min(kTile, height_ - y);
-        const int last = lastColumn_[static_cast<std::size_t>(row)];
-        for (int c = firstColumn_[static_cast<std::size_t>(row)]; c <= last;) {
-            if (tile[c] != mark_) {
-                ++c;
-                continue;
-            }
+        for (int c = NextColumn(bits, 0, true); c < columns_; c = NextColumn(bits, c, true)) {
             const int start = c;
-            while (c <= last && tile[c] == mark_)
-                ++c;
+            c = NextColumn(bits, c, false);
             const int x = start * kTile;
             const Rect run{x, y, std::min(c * kTile, width_) - x, h};
             const auto above = std::find_if(rects_.begin(), rects_.end(), [&](const Rect& r) {
@@ -144,16 +154,21 @@ void SurfaceCanvas::SetBackgroundPicture(const Surface& picture) {
     dirty_.Add(WholeField());
 }
 
+void SurfaceCanvas::Mark(const Rect& changed) {
+    if (!changed.Empty())
+        dirty_.AddInside(changed);
+}
+
 void SurfaceCanvas::Erase(int x, int y, int w, int h) {
-    dirty_.Add(field_.Copy(background_, x, y, x, y, w, h));
+    Mark(field_.Copy(background_, x, y, x, y, w, h));
 }
 
 void SurfaceCanvas::And(SpriteId sprite, int x, int y, int w, int h) {
-    dirty_.Add(field_.And(Sprite(sprite), 0, 0, x, y, w, h));
+    Mark(field_.And(Sprite(sprite), 0, 0, x, y, w, h));
 }
 
 void SurfaceCanvas::Or(SpriteId sprite, int x, int y, int w, int h) {
-    dirty_.Add(field_.Or(Sprite(sprite), 0, 0, x, y, w, h));
+    Mark(field_.Or(Sprite(sprite), 0, 0, x, y, w, h));
 }
 
 void SurfaceCanvas::Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) {
@@ -165,7 +180,7 @@ void SurfaceCanvas::Draw(SpriteId mask, SpriteId picture, int x, int y, int w, i
         Or(picture, x, y, w, h);
         return;
     }
-    dirty_.Add(field_.AndOr(m, p, 0, 0, x, y, w, h));
+    Mark(field_.AndOr(m, p, 0, 0, x, y, w, h));
 }
 
 void SurfaceCanvas::Clear() {

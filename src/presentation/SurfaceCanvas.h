@@ -14,10 +14,11 @@
 
 namespace quorvel {
 
-// The area changed since the last present, kept as a grid of 8 x 8 px tiles: marking a
-// rectangle costs a few byte writes, however many sprites a tick draws. The changed tiles are
-// turned into a short list of rectangles (runs of tiles, stacked where rows agree) when they
-// are read. The storage is sized once, so a tick never allocates.
+// The area changed since the last present, kept as a grid of 8 x 8 px tiles, one bit a tile:
+// marking a rectangle sets a run of bits in each of its few rows of tiles, however many sprites
+// a tick draws. The changed tiles are turned into a short list of rectangles (runs of tiles,
+// stacked where rows agree) when they are read. The storage is sized once, so a tick never
+// allocates.
 class DirtyRects {
   public:
     static constexpr int kTile = 8; // px
@@ -36,20 +37,24 @@ class DirtyRects {
     Rect Bounds() const;
 
   private:
+    friend class SurfaceCanvas;
+
+    // Marks a non-empty rectangle that lies wholly within the field, as the rectangles the
+    // field's own operations report do.
+    void AddInside(const Rect& r);
     const std::vector<Rect>& Rects() const;
+    // The first column from `from` on whose tile in this row is changed (wanted) or unchanged;
+    // columns_ when there is none.
+    int NextColumn(const std::uint64_t* row, int from, bool wanted) const;
 
     int width_;
     int height_;
     int columns_;
     int rows_;
-    std::vector<std::uint8_t> tiles_; // rows_ x columns_, mark_ where changed
-    std::uint8_t mark_ = 1;           // a tile holding another value is unchanged
-    int firstRow_;                    // the rows holding changed tiles
+    int words_;                        // per row of tiles
+    std::vector<std::uint64_t> tiles_; // rows_ x words_, bit c % 64 of word c / 64: column c
+    int firstRow_;                     // the rows holding changed tiles
     int lastRow_;
-    // Per row, the columns between which its changed tiles lie (first > last when none), so
-    // that reading the rectangles looks only at tiles near a change.
-    std::vector<int> firstColumn_;
-    std::vector<int> lastColumn_;
     mutable std::vector<Rect> rects_; // built from the tiles when read
     mutable bool rectsStale_ = false;
 };
@@ -87,6 +92,8 @@ class SurfaceCanvas final : public Canvas {
 
   private:
     Rect WholeField() const { return Rect{0, 0, field_.Width(), field_.Height()}; }
+    // Notes a rectangle that an operation on the field reports as changed.
+    void Mark(const Rect& changed);
 
     Surface field_;
     Surface background_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -211,6 +212,71 @@ TEST_F(SurfaceCanvasTest, ChangesOfEveryWidthMarkExactlyTheirTiles) {
         ASSERT_EQ(canvas.Dirty().Count(), 1) << tiles;
         EXPECT_EQ(canvas.Dirty()[0], (Rect{24, 8, 8 * tiles, 8})) << tiles;
         canvas.Present();
+    }
+}
+
+// The changed-area list of a field as wide as the game's, where a row of tiles needs more than
+// one machine word, against a plain grid of tiles read out the same way: runs per row, stacked
+// where a run repeats the one ending just above it. Random changes of every size, some across
+// the field's edges, many across the 64th tile; cleared after each batch.
+TEST(DirtyRectsTest, MatchesAPlainGridOfTiles) {
+    constexpr int kWidth = 891;
+    constexpr int kHeight = 485;
+    constexpr int kTile = DirtyRects::kTile;
+    constexpr int kColumns = (kWidth + kTile - 1) / kTile;
+    constexpr int kRows = (kHeight + kTile - 1) / kTile;
+    DirtyRects dirty(kWidth, kHeight);
+    std::vector<bool> grid(kColumns * kRows);
+    const auto reference = [&] {
+        std::vector<Rect> rects;
+        for (int row = 0; row < kRows; ++row) {
+            for (int c = 0; c < kColumns;) {
+                if (!grid[row * kColumns + c]) {
+                    ++c;
+                    continue;
+                }
+                const int start = c;
+                while (c < kColumns && grid[row * kColumns + c])
+                    ++c;
+                const Rect run{start * kTile, row * kTile,
+                               std::min(c * kTile, kWidth) - start * kTile,
+                               std::min(kTile, kHeight - row * kTile)};
+                const auto above = std::find_if(rects.begin(), rects.end(), [&](const Rect& r) {
+                    return r.X == run.X && r.W == run.W && r.Y + r.H == run.Y;
+                });
+                if (above != rects.end())
+                    above->H += run.H;
+                else
+                    rects.push_back(run);
+            }
+        }
+        return rects;
+    };
+    std::mt19937 random(12);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int batch = 0; batch < 300; ++batch) {
+        const int changes = between(0, 12);
+        for (int i = 0; i < changes; ++i) {
+            // Near the 64th tile (x 512) a third of the time, anywhere (and beyond) otherwise.
+            const int x = i % 3 == 0 ? between(440, 520) : between(-60, kWidth + 10);
+            const Rect r{x, between(-30, kHeight + 10), between(-2, i % 5 == 0 ? kWidth : 160),
+                         between(-2, 40)};
+            dirty.Add(r);
+            // Every tile holding a pixel of the part within the field.
+            const int x0 = std::max(r.X, 0), x1 = std::min(r.X + r.W, kWidth);
+            const int y0 = std::max(r.Y, 0), y1 = std::min(r.Y + r.H, kHeight);
+            for (int row = y0 / kTile; x0 < x1 && y0 < y1 && row <= (y1 - 1) / kTile; ++row) {
+                for (int c = x0 / kTile; c <= (x1 - 1) / kTile; ++c)
+                    grid[row * kColumns + c] = true;
+            }
+        }
+        const std::vector<Rect> expected = reference();
+        ASSERT_EQ(std::vector<Rect>(dirty.begin(), dirty.end()), expected) << "batch " << batch;
+        EXPECT_EQ(dirty.Empty(), expected.empty());
+        dirty.Clear();
+        std::fill(grid.begin(), grid.end(), false);
     }
 }
 
