@@ -1,7 +1,14 @@
 #include "ui/AppIdentity.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+
+#include <cstring>
+#include <utility>
 
 namespace quorvel {
 
@@ -10,12 +17,21 @@ QString AppId() {
 }
 
 QIcon AppIcon() {
-    // Drawn from the SVG by the build, one PNG for each size of the icon theme, so that no SVG
-    // is parsed at start-up and no SVG renderer is needed.
+    // Drawn from the SVG by the build, one picture for each size of the icon theme, as bare
+    // premultiplied pixels kept uncompressed: nothing is parsed or decoded at start-up.
     QIcon icon;
-    const QDir sizes(QStringLiteral(":/icons"));
-    for (const QString& size : sizes.entryList(QDir::Dirs))
-        icon.addFile(sizes.filePath(size) + QStringLiteral("/%1.png").arg(AppId()));
+    const QDir sizes(QStringLiteral(":/icon"));
+    for (const QString& name : sizes.entryList(QDir::Files)) {
+        const QResource pixels(sizes.filePath(name));
+        const int size = QFileInfo(name).baseName().toInt();
+        if (size < 1 || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64{4} * size * size)
+            continue;
+        // Copied rather than wrapped: the resource's bytes need not be aligned for words.
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
     return icon;
 }
 
