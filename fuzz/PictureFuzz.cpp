@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvel::fuzz::Check(opaque.image.format() == QImage::Format_RGB32);
         if (result.ok())
             quorvel::fuzz::Check(opaque.image.size() == result.image.size());
+    }
+    // Onto the field's rows, read only as far as they reach: the same answer, and where the
+    // picture covers them the same pixels, the fill colour elsewhere.
+    constexpr int kWidth = 48;
+    constexpr int kHeight = 32;
+    constexpr std::uint32_t kFill = 0xFF0000FF;
+    std::array<std::uint32_t, kWidth * kHeight> rows{};
+    const quorvel::PictureOnto onto = quorvel::DecodePictureOnto(
+        quorvel::fuzz::Bytes(data, size), QStringLiteral("background.bmp"),
+        {rows.data(), kWidth, kHeight, kWidth}, kFill);
+    quorvel::fuzz::Check(onto.ok() == opaque.ok());
+    quorvel::fuzz::Check(onto.ok() ? onto.error.isEmpty() : onto.error == opaque.error);
+    if (onto.ok() && opaque.ok()) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool covered = x < opaque.image.width() && y < opaque.image.height();
+                quorvel::fuzz::Check(rows[static_cast<std::size_t>(y * kWidth + x)] ==
+                                     (covered ? opaque.image.pixel(x, y) : kFill));
+            }
     }
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -134,30 +136,48 @@ std::uint32_t Le32(const QByteArray& bytes, qsizetype at) {
     return value;
 }
 
+// The fields of a BMP's file and info headers that the checks and the decoder read.
+struct BmpHeader {
+    std::int64_t declared = 0; // the file's size; 0 is allowed: "not given"
+    std::int64_t pixels = 0;   // where the pixel rows start
+    std::uint32_t infoSize = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0; // negative when the rows run from the top down
+    int planes = 0;
+    int bits = 0;
+    std::uint32_t compression = 0;
+};
+constexpr qsizetype kBmpHeaders = 14 + 40;
+
+// Empty when the bytes are too short to hold both headers: Qt's reader then says what is wrong.
+std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head) {
+    if (head.size() < kBmpHeaders || !head.startsWith("BM"))
+        return std::nullopt;
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(head[at]); };
+    BmpHeader h;
+    h.declared = Le32(head, 2);
+    h.pixels = Le32(head, 10);
+    h.infoSize = Le32(head, 14);
+    h.width = static_cast<std::int32_t>(Le32(head, 18));
+    h.height = static_cast<std::int32_t>(Le32(head, 22));
+    h.planes = byte(26) | (byte(27) << 8);
+    h.bits = byte(28) | (byte(29) << 8);
+    h.compression = Le32(head, 30);
+    return h;
+}
+
 // A BMP file cut short: Qt's reader fills the missing rows with black and calls it a success,
 // so the lengths the headers give are checked first. Empty when the file is whole.
-QString TruncatedBmp(const QByteArray& bytes) {
-    constexpr qsizetype kFileHeader = 14;
-    constexpr qsizetype kInfoHeader = 40; // the fields read below lie within it
-    if (bytes.size() < kFileHeader + kInfoHeader || !bytes.startsWith("BM"))
-        return {}; // too short to be one: Qt's reader says what is wrong
-    const std::int64_t size = bytes.size();
-    const std::int64_t declared = Le32(bytes, 2); // 0 is allowed: "not given"
-    const std::int64_t pixels = Le32(bytes, 10);
-    const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
-    const std::int64_t bits =
-        static_cast<unsigned char>(bytes[28]) | (static_cast<unsigned char>(bytes[29]) << 8);
-    const std::uint32_t compression = Le32(bytes, 30);
-    std::int64_t needed = std::max(declared, pixels);
-    if ((compression == 0 || compression == 3) && width > 0 && bits > 0) {
-        const std::int64_t stride = (static_cast<std::int64_t>(width) * bits + 31) / 32 * 4;
-        const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
+QString TruncatedBmp(const BmpHeader& h, std::int64_t size) {
+    std::int64_t needed = std::max(h.declared, h.pixels);
+    if ((h.compression == 0 || h.compression == 3) && h.width > 0 && h.bits > 0) {
+        const std::int64_t stride = (static_cast<std::int64_t>(h.width) * h.bits + 31) / 32 * 4;
+        const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
         // Saturated: a header may announce more bytes than 64 bits can count.
         constexpr std::int64_t kBeyondAnyFile = std::int64_t{1} << 62;
         const std::int64_t image =
             rows != 0 && stride > kBeyondAnyFile / rows ? kBeyondAnyFile : stride * rows;
-        needed = std::max(needed, pixels + image);
+        needed = std::max(needed, h.pixels + image);
     }
     if (size >= needed)
         return {};
@@ -166,42 +186,75 @@ QString TruncatedBmp(const QByteArray& bytes) {
         .arg(needed);
 }
 
+// Where the rows of an uncompressed 24-bit BMP lie in its file.
+struct PlainRows {
+    std::int64_t offset;
+    std::int64_t stride; // bytes, padded to a multiple of 4
+    std::int32_t width;
+    std::int64_t rows;
+    bool bottomUp;
+};
+
+// Empty for any other kind of BMP, and for one whose rows do not all lie in the file: Qt's
+// reader then decides.
+std::optional<PlainRows> PlainLayout(const BmpHeader& h, std::int64_t size) {
+    if (h.infoSize < 40 || h.planes != 1 || h.bits != 24 || h.compression != 0 || h.width <= 0 ||
+        h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
+    const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
+    const std::int64_t stride = (static_cast<std::int64_t>(h.width) * 3 + 3) / 4 * 4;
+    if (h.width * rows > kMaxRasterPixels || h.pixels < kBmpHeaders ||
+        h.pixels + stride * rows > size)
+        return std::nullopt;
+    return PlainRows{h.pixels, stride, h.width, rows, h.height > 0};
+}
+
+// Decodes the top `rows` rows of the picture, the left `columns` pixels of each, to RGB32 in
+// `out`. The rows it needs lie together in the file; they are read in blocks of about 64 KiB, so
+// the file is never held whole. False when the device gives less than the layout promised.
+bool DecodePlainRows(QIODevice& in, const PlainRows& bmp, int columns, int rows, std::uint32_t* out,
+                     qsizetype outStride) {
+    constexpr std::int64_t kBlockBytes = 64 * 1024;
+    const std::int64_t used = std::int64_t{columns} * 3; // of each row in the file
+    const std::int64_t perBlock = std::max<std::int64_t>(1, kBlockBytes / bmp.stride);
+    std::vector<unsigned char> block(static_cast<std::size_t>((perBlock - 1) * bmp.stride + used));
+    // Rows run from the bottom up unless the height is negative.
+    const std::int64_t first = bmp.bottomUp ? bmp.rows - rows : 0;
+    for (std::int64_t row = first; row < first + rows; row += perBlock) {
+        const std::int64_t count = std::min(perBlock, first + rows - row);
+        const std::int64_t length = (count - 1) * bmp.stride + used;
+        if (!in.seek(bmp.offset + row * bmp.stride) ||
+            in.read(reinterpret_cast<char*>(block.data()), length) != length)
+            return false;
+        for (std::int64_t k = 0; k < count; ++k) {
+            const std::int64_t y = bmp.bottomUp ? bmp.rows - 1 - (row + k) : row + k;
+            const unsigned char* pixel = block.data() + k * bmp.stride;
+            std::uint32_t* line = out + y * outStride;
+            for (int x = 0; x < columns; ++x, pixel += 3)
+                line[x] = 0xFF000000u | (std::uint32_t{pixel[2]} << 16) |
+                          (std::uint32_t{pixel[1]} << 8) | pixel[0];
+        }
+    }
+    return true;
+}
+
 // The usual background file, an uncompressed 24-bit BMP, decoded straight to RGB32 in one pass
-// over its rows: Qt's reader takes ten times as long for it. Null for any other kind of BMP, and
-// for one whose rows do not all lie in the file; Qt's reader then decides.
+// over its rows: Qt's reader takes ten times as long for it. Null for any other kind of BMP; Qt's
+// reader then decides.
 QImage PlainBmp(const QByteArray& bytes) {
-    constexpr qsizetype kHeaders = 14 + 40;
-    if (bytes.size() < kHeaders || !bytes.startsWith("BM"))
+    const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
+    const std::optional<PlainRows> bmp = header ? PlainLayout(*header, bytes.size()) : std::nullopt;
+    if (!bmp)
         return {};
-    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    const std::int64_t pixels = Le32(bytes, 10);
-    const std::uint32_t infoSize = Le32(bytes, 14);
-    const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
-    const int planes = byte(26) | (byte(27) << 8);
-    const int bits = byte(28) | (byte(29) << 8);
-    const std::uint32_t compression = Le32(bytes, 30);
-    if (infoSize < 40 || planes != 1 || bits != 24 || compression != 0 || width <= 0 ||
-        height == 0 || height == std::numeric_limits<std::int32_t>::min())
-        return {};
-    const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    const std::int64_t stride = (static_cast<std::int64_t>(width) * 3 + 3) / 4 * 4;
-    if (width * rows > kMaxRasterPixels || pixels < kHeaders ||
-        pixels + stride * rows > bytes.size())
-        return {};
-    QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+    QImage image(bmp->width, static_cast<int>(bmp->rows), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData()) + pixels;
-    for (int y = 0; y < image.height(); ++y) {
-        // Rows run from the bottom up unless the height is negative.
-        const std::int64_t fileRow = height > 0 ? rows - 1 - y : y;
-        const unsigned char* in = data + fileRow * stride;
-        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] =
-                0xFF000000u | (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
-    }
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    if (!DecodePlainRows(in, *bmp, image.width(), image.height(),
+                         reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4))
+        return {};
     return image;
 }
 
@@ -257,8 +310,10 @@ QString TruncatedGif(const QByteArray& bytes) {
 PictureResult Decode(const QByteArray& bytes, Format format, PictureFormat wanted) {
     switch (format) {
     case Format::Bmp:
-        if (const QString cut = TruncatedBmp(bytes); !cut.isEmpty())
-            return {{}, cut};
+        if (const std::optional<BmpHeader> header = ReadBmpHeader(bytes)) {
+            if (const QString cut = TruncatedBmp(*header, bytes.size()); !cut.isEmpty())
+                return {{}, cut};
+        }
         if (wanted == PictureFormat::Opaque) {
             if (QImage plain = PlainBmp(bytes); !plain.isNull())
                 return {std::move(plain), {}};
@@ -285,23 +340,74 @@ PictureResult Failure(const QString& path, const QString& reason) {
     return {{}, QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason)};
 }
 
+// Opens the file for reading; the reason it cannot be read otherwise.
+QString OpenPicture(const QString& path, QFile& file, QIODevice::OpenMode mode) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("the file does not exist");
+    if (!info.isFile())
+        return QStringLiteral("it is not a file");
+    if (!file.open(mode))
+        return file.errorString();
+    if (file.size() > kMaxFileBytes)
+        return QStringLiteral("the file is too large");
+    return {};
+}
+
+// Fills what a picture covering `columns` x `rows` of the rows' top-left corner leaves.
+void FillUncovered(const PixelRows& target, int columns, int rows, std::uint32_t colour) {
+    for (int y = 0; y < target.Height; ++y) {
+        std::uint32_t* line = target.Pixels + y * target.Stride;
+        std::fill(line + (y < rows ? columns : 0), line + target.Width, colour);
+    }
+}
+
+PictureOnto DecodeOnto(QIODevice& in, const QString& path, const PixelRows& target,
+                       std::uint32_t uncovered) {
+    const std::int64_t size = in.size();
+    if (size == 0)
+        return {Failure(path, QStringLiteral("the file is empty")).error};
+    // The headers tell whether the picture is a plain BMP, the one kind read row by row.
+    if (const std::optional<BmpHeader> header = ReadBmpHeader(in.read(kBmpHeaders))) {
+        if (const QString cut = TruncatedBmp(*header, size); !cut.isEmpty())
+            return {Failure(path, cut).error};
+        if (const std::optional<PlainRows> bmp = PlainLayout(*header, size)) {
+            const int columns = std::min(bmp->width, target.Width);
+            const int rows = static_cast<int>(std::min<std::int64_t>(bmp->rows, target.Height));
+            FillUncovered(target, columns, rows, uncovered);
+            if (columns > 0 && rows > 0 &&
+                !DecodePlainRows(in, *bmp, columns, rows, target.Pixels, target.Stride))
+                return {
+                    Failure(path, QStringLiteral("the file could not be read to its end")).error,
+                    true};
+            return {{}, true};
+        }
+    }
+    // Any other picture is decoded whole, then copied.
+    if (!in.seek(0))
+        return {Failure(path, in.errorString()).error};
+    const PictureResult picture = DecodePicture(in.readAll(), path, PictureFormat::Opaque);
+    if (!picture.ok())
+        return {picture.error};
+    const int columns = std::min(picture.image.width(), target.Width);
+    const int rows = std::min(picture.image.height(), target.Height);
+    FillUncovered(target, columns, rows, uncovered);
+    // RGB32 may keep whatever alpha a conversion left in its top byte; the rows are 0xFFRRGGBB.
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(picture.image.constScanLine(y));
+        std::uint32_t* out = target.Pixels + y * target.Stride;
+        for (int x = 0; x < columns; ++x)
+            out[x] = 0xFF000000u | in[x];
+    }
+    return {{}, true};
+}
+
 } // namespace
 
 PictureResult LoadPicture(const QString& path, PictureFormat format) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return Failure(path, QStringLiteral("the file does not exist"));
-    }
-    if (!info.isFile()) {
-        return Failure(path, QStringLiteral("it is not a file"));
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Failure(path, file.errorString());
-    }
-    if (file.size() > kMaxFileBytes) {
-        return Failure(path, QStringLiteral("the file is too large"));
-    }
+    if (const QString reason = OpenPicture(path, file, QIODevice::ReadOnly); !reason.isEmpty())
+        return Failure(path, reason);
     return DecodePicture(file.readAll(), path, format);
 }
 
@@ -330,6 +436,23 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path, Pictur
         result.image = result.image.convertToFormat(QImage::Format_RGB32);
     }
     return result;
+}
+
+PictureOnto LoadPictureOnto(const QString& path, const PixelRows& target, std::uint32_t uncovered) {
+    QFile file(path);
+    // Unbuffered: the rows go from the file straight into the decoder's block.
+    if (const QString reason = OpenPicture(path, file, QIODevice::ReadOnly | QIODevice::Unbuffered);
+        !reason.isEmpty())
+        return {Failure(path, reason).error};
+    return DecodeOnto(file, path, target, uncovered);
+}
+
+PictureOnto DecodePictureOnto(const QByteArray& bytes, const QString& path, const PixelRows& target,
+                              std::uint32_t uncovered) {
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    return DecodeOnto(in, path, target, uncovered);
 }
 
 } // namespace quorvel

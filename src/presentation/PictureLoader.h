@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace quorvel {
 
 struct PictureResult {
@@ -27,5 +29,30 @@ PictureResult LoadPicture(const QString& path, PictureFormat format = PictureFor
 // the extension.
 PictureResult DecodePicture(const QByteArray& bytes, const QString& path,
                             PictureFormat format = PictureFormat::Argb32);
+
+// Rows of RGB32 pixels a picture is loaded onto, such as the playing field's background.
+struct PixelRows {
+    std::uint32_t* Pixels = nullptr;
+    int Width = 0;
+    int Height = 0;
+    qsizetype Stride = 0; // pixels from the start of one row to the next
+};
+
+struct PictureOnto {
+    QString error;        // empty on success
+    bool changed = false; // the rows were written to, even if the picture then failed
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Loads a picture onto the rows in the Opaque format, unscaled from their top-left corner, and
+// fills what it does not cover with `uncovered`; what lies beyond the rows is never decoded. The
+// usual background, an uncompressed 24-bit BMP, is read a few rows at a time straight into them,
+// with no copy of the file or of the picture; other files are decoded whole first. A file that
+// cannot be read leaves the rows unchanged, unless reading fails part way through its pixels.
+PictureOnto LoadPictureOnto(const QString& path, const PixelRows& target, std::uint32_t uncovered);
+
+// The same for a file's bytes already read, as DecodePicture.
+PictureOnto DecodePictureOnto(const QByteArray& bytes, const QString& path, const PixelRows& target,
+                              std::uint32_t uncovered);
 
 } // namespace quorvel

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
 namespace quorvel {
 
@@ -18,13 +17,22 @@ PictureLoad FieldPictures::LoadBackground(const std::string& path) {
             return {};
         return {PictureLoad::Outcome::NotFound, {}};
     }
-    // Decoded once, in the field's own format for the usual BMP and JPEG files.
-    const PictureResult loaded = LoadPicture(file, PictureFormat::Opaque);
+    // Straight into the background twin, the picture's rows as they are read: no copy of the
+    // file or of the picture in between. What the picture does not cover is white.
+    Surface& background = canvas_.Background();
+    const PictureOnto loaded = LoadPictureOnto(
+        file, {background.Data(), background.Width(), background.Height(), background.Width()},
+        kWhite);
     if (!loaded.ok()) {
+        // A file that failed part way through its rows left no picture worth showing.
+        if (loaded.changed)
+            hasPicture_ = false;
         EnsurePicture();
         return {PictureLoad::Outcome::Unreadable, loaded.error.toStdString()};
     }
-    Install(loaded.image);
+    // The field starts again from the new picture, all of it repainted.
+    canvas_.Clear();
+    hasPicture_ = true;
     return {};
 }
 
@@ -32,22 +40,6 @@ void FieldPictures::EnsurePicture() {
     if (hasPicture_)
         return;
     canvas_.SetBackgroundPicture(BuiltInBackground());
-    hasPicture_ = true;
-}
-
-void FieldPictures::Install(const QImage& picture) {
-    // Straight into the background twin: no copy of the picture in between. What the picture
-    // does not cover stays white.
-    Surface& background = canvas_.Background();
-    const int width = std::min(picture.width(), background.Width());
-    const int height = std::min(picture.height(), background.Height());
-    if (width < background.Width() || height < background.Height())
-        background.Fill(kWhite);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(background.Data() + static_cast<std::ptrdiff_t>(y) * background.Width(),
-                    picture.constScanLine(y), static_cast<std::size_t>(width) * 4);
-    // The field starts again from the new picture, all of it repainted.
-    canvas_.Clear();
     hasPicture_ = true;
 }
 

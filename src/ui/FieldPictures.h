@@ -4,8 +4,6 @@
 #include "game/Ports.h"
 #include "presentation/SurfaceCanvas.h"
 
-#include <QImage>
-
 #include <string>
 #include <vector>
 
@@ -14,8 +12,8 @@ namespace quorvel {
 class FieldPictures final : public Pictures {
   public:
     explicit FieldPictures(SurfaceCanvas& canvas) : canvas_(canvas) {}
-    // A picture that cannot be loaded leaves the field's picture as it is; the built-in one
-    // is drawn only when the field has none yet.
+    // A picture that cannot be loaded leaves the field's picture as it is, unless its file
+    // failed part way through its rows; the built-in one is drawn when the field has none.
     PictureLoad LoadBackground(const std::string& path) override;
     // A data file the player has already been told is missing: asked for, it leaves the
     // built-in picture in place without a second message.
@@ -24,9 +22,6 @@ class FieldPictures final : public Pictures {
     void EnsurePicture();
 
   private:
-    // Copies the picture, which is RGB32, into the background twin and the field.
-    void Install(const QImage& picture);
-
     SurfaceCanvas& canvas_;
     std::vector<std::string> reportedMissing_;
     bool hasPicture_ = false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace quorvel {
 namespace {
@@ -128,6 +129,86 @@ TEST_F(FieldPicturesTest, AnOpaquePictureHasTheColoursOfTheFullOneWithoutItsTran
         EXPECT_EQ(full.image.format(), QImage::Format_ARGB32);
         EXPECT_EQ(opaque.image.format(), QImage::Format_RGB32);
         EXPECT_EQ(opaque.image, full.image.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// Loaded onto rows of another size, a picture shows what the whole one shows where the two
+// meet and the fill colour elsewhere, from a file and from bytes alike. Plain BMPs are read only
+// as far as the rows reach: rows wider than a read block, and more rows than one block holds.
+TEST_F(FieldPicturesTest, APictureLoadedOntoRowsMatchesTheWholeOneWhereItCoversThem) {
+    QImage tall(40, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < tall.height(); ++y)
+        for (int x = 0; x < tall.width(); ++x)
+            tall.setPixel(x, y, qRgb(x * 6, y % 256, y / 4));
+    const QImage wide = Pattern(QImage::Format_RGB32, 12).scaled(22000, 3);
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } files[] = {
+        {"padded.bmp", Encode(Pattern(QImage::Format_RGB32, 13), "BMP")},
+        {"top-down.bmp", TopDown(Encode(Pattern(QImage::Format_RGB32, 13), "BMP"))},
+        {"tall.bmp", Encode(tall, "BMP")},
+        {"tall-top-down.bmp", TopDown(Encode(tall, "BMP"))},
+        {"wide.bmp", Encode(wide, "BMP")},
+        {"p.jpg", Encode(Pattern(QImage::Format_RGB32), "JPEG")},
+        {"indexed.bmp",
+         Encode(Pattern(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8), "BMP")},
+    };
+    constexpr std::uint32_t kFill = 0xFF123456;
+    for (const auto& file : files) {
+        const QString path = Write(file.Name, file.Bytes);
+        const PictureResult whole = LoadPicture(path, PictureFormat::Opaque);
+        ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+        for (const QSize size : {QSize(5, 3), QSize(30, 20), QSize(41, 700), QSize(900, 2)}) {
+            for (const bool fromFile : {true, false}) {
+                SCOPED_TRACE(std::string(file.Name) + (fromFile ? " file " : " bytes ") +
+                             std::to_string(size.width()) + "x" + std::to_string(size.height()));
+                // A stride wider than the rows, whose padding must stay as it is.
+                const int stride = size.width() + 3;
+                std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * size.height(),
+                                                  0);
+                const PixelRows rows{pixels.data(), size.width(), size.height(), stride};
+                const PictureOnto onto = fromFile
+                                             ? LoadPictureOnto(path, rows, kFill)
+                                             : DecodePictureOnto(file.Bytes, path, rows, kFill);
+                ASSERT_TRUE(onto.ok()) << onto.error.toStdString();
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < stride; ++x) {
+                        const bool covered = x < whole.image.width() && y < whole.image.height();
+                        const std::uint32_t want = x >= size.width() ? 0
+                                                   : covered         ? whole.image.pixel(x, y)
+                                                                     : kFill;
+                        ASSERT_EQ(pixels[static_cast<std::size_t>(y) * stride + x], want)
+                            << x << "," << y;
+                    }
+            }
+        }
+    }
+}
+
+// Refused as the whole picture would be, with the rows left as they were.
+TEST_F(FieldPicturesTest, APictureRefusedOntoRowsLeavesThemUnchanged) {
+    const QByteArray good = Encode(Pattern(QImage::Format_RGB32), "BMP");
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Reason;
+    } files[] = {
+        {"cut.bmp", good.left(good.size() - 10), "shorter than its header says"},
+        {"bad.bmp", "BM garbage", "Cannot load the picture"},
+        {"empty.bmp", "", "the file is empty"},
+        {"bad.gif", "GIF89a broken", "Cannot load the picture"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        const QString path = Write(file.Name, file.Bytes);
+        std::vector<std::uint32_t> pixels(20 * 10, kBlack);
+        const PictureOnto onto = LoadPictureOnto(path, {pixels.data(), 20, 10, 20}, kWhite);
+        EXPECT_FALSE(onto.ok());
+        EXPECT_FALSE(onto.changed);
+        EXPECT_TRUE(onto.error.contains(QLatin1String(file.Reason))) << onto.error.toStdString();
+        EXPECT_EQ(onto.error, LoadPicture(path, PictureFormat::Opaque).error);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kBlack), 200);
     }
 }
 
