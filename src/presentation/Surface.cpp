@@ -133,9 +133,17 @@ template <class Fn>
     const std::size_t last = w - 8;
     for (int row = 0; row < h; ++row, d += dStride, s += sStride, p += sStride) {
         const Eight tail = CombineEight<Fn>(d + last, s + last, p + last);
-        for (std::size_t i = 0; i < last; i += 8) {
-            Store(d + i, CombineEight<Fn>(d + i, s + i, p + i));
+        // Two steps a turn of the loop, both read before either is written: a name label's rows
+        // are a dozen steps long, and the loop's own count and branch cost as much as a step.
+        std::size_t i = 0;
+        for (; i + 8 < last; i += 16) {
+            const Eight first = CombineEight<Fn>(d + i, s + i, p + i);
+            const Eight second = CombineEight<Fn>(d + i + 8, s + i + 8, p + i + 8);
+            Store(d + i, first);
+            Store(d + i + 8, second);
         }
+        if (i < last)
+            Store(d + i, CombineEight<Fn>(d + i, s + i, p + i));
         Store(d + last, tail);
     }
 }
