@@ -154,16 +154,17 @@ TEST(SoundModule, TheProgramsFolderComesFirstThenTheInstalledFolder) {
               QStringList{QStringLiteral("/build/bin/quorvel-sound.so")});
 }
 
-TEST(SoundModule, OpensAtTheFirstEffectAndPassesOnWhatWasReportedMissing) {
+TEST(SoundModule, OpensWhenTheFirstEffectIsAskedFor) {
     App();
-    EffectFolder effects;
+    // A folder without effects: nothing starts loading that the test would have to wait for.
+    const QTemporaryDir empty;
     const Warnings warnings;
     LazySound sound({QStringLiteral("/nonexistent/quorvel-sound.so"),
                      QStringLiteral(QUORVEL_SOUND_MODULE_FILE)});
-    const std::string missing = effects.Path(QStringLiteral("Gone.wav"));
+    const std::string missing = (empty.path() + QStringLiteral("/Laser.wav")).toStdString();
     sound.SetReportedMissing(missing);
     EXPECT_EQ(sound.BackEnd(), nullptr);
-    sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+    sound.PlaySoundEffect(missing);
     ASSERT_NE(sound.BackEnd(), nullptr);
     sound.PlaySoundEffect(missing);
     EXPECT_EQ(warnings.Said().filter(QStringLiteral("sound module")), QStringList());
