@@ -3,11 +3,14 @@
 #include "game/Numbers.h"
 #include "ui/Fonts.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -31,6 +34,36 @@ int Nearest(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
 
+// Pixels a join may add that nothing changed in: about what one more rectangle costs to paint
+// and upload, a ball's old and new place, stepped over the changed-area tiles, are one.
+constexpr int kJoinSlack = 1024;
+// Past this many the tick is a rare big one (a level's bricks); pairing them all costs more
+// than it saves.
+constexpr std::size_t kMaxJoined = 64;
+
+// The joins below use only QRect's inline accessors: its set operators are calls into Qt,
+// which at forty ticks a second and a few dozen pairs cost more than the joins save.
+long long Area(const QRect& r) {
+    return static_cast<long long>(r.width()) * r.height();
+}
+
+// The common part of a and b; empty when they do not meet.
+QRect Common(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
+// Whether the box around a and b takes in part of k that neither of them holds.
+bool TakesIn(const QRect& box, const QRect& a, const QRect& b, const QRect& k) {
+    const QRect inBox = Common(k, box);
+    return !inBox.isEmpty() && !Holds(a, inBox) && !Holds(b, inBox);
+}
+
 int MouseButtonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -45,6 +78,40 @@ int MouseButtonCode(Qt::MouseButton button) {
 }
 
 } // namespace
+
+void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRect>& keepOut) {
+    if (rects.size() > kMaxJoined)
+        return;
+    // Until a pass joins nothing: a grown rectangle may now reach one it missed before.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
+                const QRect& a = rects[i];
+                const QRect& b = rects[j];
+                const QRect box(
+                    QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                    QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+                const QRect common = Common(a, b);
+                const long long added =
+                    Area(box) - Area(a) - Area(b) + (common.isEmpty() ? 0 : Area(common));
+                const bool join =
+                    added <= slack && (added == 0 || std::none_of(keepOut.begin(), keepOut.end(),
+                                                                  [&](const QRect& k) {
+                                                                      return TakesIn(box, a, b, k);
+                                                                  }));
+                if (!join) {
+                    ++j;
+                    continue;
+                }
+                rects[i] = box;
+                rects[j] = rects.back(); // j now holds one not yet tried against i
+                rects.pop_back();
+                joined = true;
+            }
+        }
+    }
+}
 
 FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
     : QFrame(parent), canvas_(canvas),
@@ -120,8 +187,42 @@ QRect FieldWidget::PaddleRect(const PaddleView& paddle) const {
 
 void FieldWidget::Changed(const QRect& fieldRect) {
     // Never the border: it is painted only when the whole widget is.
-    const QRect inner(0, 0, image_.width(), image_.height());
-    changed_ += (fieldRect & inner).translated(kBorder, kBorder);
+    const QRect part = fieldRect & QRect(0, 0, image_.width(), image_.height());
+    if (!part.isEmpty())
+        changed_.push_back(part);
+}
+
+void FieldWidget::DrawPaddlePicture(QSize size) {
+    paddlePicture_ = QImage(size, QImage::Format_RGB32);
+    if (paddlePicture_.isNull())
+        return;
+    // A white box with a sunken border: dark along the top and the left, light along the
+    // bottom and the right, which take the corners they share with the dark sides.
+    const QColor dark(0x80, 0x80, 0x80);
+    const QColor light(0xD4, 0xD0, 0xC8);
+    const QRect r = paddlePicture_.rect();
+    QPainter painter(&paddlePicture_);
+    painter.fillRect(r, Qt::white);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
+}
+
+void FieldWidget::PaddleMoved(const QRect& was, const QRect& now) {
+    // Columns inside both the old and the new paddle look the same in both, white between the
+    // same top and bottom lines: only the ends change, a few pixels where the whole paddle is
+    // over a hundred wide.
+    const int sameLeft = std::max(was.left(), now.left()) + 1;
+    const int sameRight = std::min(was.right(), now.right()) - 1;
+    if (was.top() != now.top() || was.height() != now.height() || sameLeft > sameRight) {
+        Changed(was);
+        Changed(now);
+        return;
+    }
+    const QRect both = was | now;
+    Changed(QRect(QPoint(both.left(), both.top()), QPoint(sameLeft - 1, both.bottom())));
+    Changed(QRect(QPoint(sameRight + 1, both.top()), QPoint(both.right(), both.bottom())));
 }
 
 void FieldWidget::PlaceCentred(CentredLabel& label, const std::string& text, double centreX,
@@ -153,9 +254,11 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
     const PaddleView& paddle = view.Paddle;
     if (paddle.Visible != paddle_.Visible || paddle.Left != paddle_.Left ||
         paddle.Top != paddle_.Top || paddle.Width != paddle_.Width) {
-        if (paddle_.Visible)
+        if (paddle_.Visible && paddle.Visible)
+            PaddleMoved(PaddleRect(paddle_), PaddleRect(paddle));
+        else if (paddle_.Visible)
             Changed(PaddleRect(paddle_));
-        if (paddle.Visible)
+        else if (paddle.Visible)
             Changed(PaddleRect(paddle));
         paddle_ = paddle;
     }
@@ -195,9 +298,76 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
 
     // Painted now rather than in a later pass of the event loop: the window's other widgets
     // that changed are painted in the same pass, and the screen gets one update per tick.
-    if (!changed_.isEmpty()) {
-        repaint(changed_);
-        changed_ = QRegion();
+    if (!changed_.empty()) {
+        // A chip tick after the last game tick may have drawn what the next present shows;
+        // a joined rectangle must not show it early.
+        unshown_.clear();
+        for (const Rect& r : canvas_.Dirty())
+            unshown_.emplace_back(r.X, r.Y, r.W, r.H);
+        JoinNearbyRects(changed_, kJoinSlack, unshown_);
+        PaintChanged();
+        changed_.clear();
+    }
+}
+
+void FieldWidget::PaintChanged() {
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* shown = top->windowHandle();
+    // Scaled screens round the rectangles' edges; Qt's own paint clips them the way the rest
+    // of the window expects.
+    const bool straight = store && shown && shown->isExposed() && isVisible() &&
+                          devicePixelRatio() == 1.0 && updatesEnabled();
+    // Whatever lies over the field, a label or the darkness cover, Qt paints itself, and the
+    // field under it with it.
+    covering_.clear();
+    const QPoint toField(kBorder, kBorder);
+    const QRect field(0, 0, image_.width(), image_.height());
+    const auto noteCovering = [&](const QObject* o, QPoint toWidget) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == this || w->isWindow() || !w->isVisible())
+            return;
+        const QRect over = Common(w->geometry().translated(toWidget - toField), field);
+        if (!over.isEmpty())
+            covering_.push_back(over);
+    };
+    if (straight) {
+        for (const QObject* o : children())
+            noteCovering(o, QPoint(0, 0));
+        if (parentWidget()) {
+            const QPoint toWidget = -pos();
+            for (const QObject* o : parentWidget()->children())
+                noteCovering(o, toWidget);
+        }
+    }
+    const auto mine = [&](const QRect& r) {
+        return straight && std::none_of(covering_.begin(), covering_.end(),
+                                        [&](const QRect& c) { return !Common(c, r).isEmpty(); });
+    };
+    const auto qtsOwn = std::partition(changed_.begin(), changed_.end(), mine);
+
+    if (qtsOwn != changed_.begin()) {
+        const QPoint onWindow = mapTo(top, toField);
+        QRegion region;
+        for (auto r = changed_.begin(); r != qtsOwn; ++r)
+            region += r->translated(onWindow);
+        store->beginPaint(region);
+        {
+            QPainter painter(store->paintDevice());
+            painter.translate(onWindow);
+            // The joined rectangles rather than the region's: a region cuts rectangles that
+            // share rows into bands, more pieces for the same pixels.
+            for (auto r = changed_.begin(); r != qtsOwn; ++r)
+                PaintArea(painter, *r);
+        }
+        store->endPaint();
+        store->flush(region, shown);
+    }
+    if (qtsOwn != changed_.end()) {
+        QRegion region;
+        for (auto r = qtsOwn; r != changed_.end(); ++r)
+            region += r->translated(toField);
+        repaint(region);
     }
 }
 
@@ -214,44 +384,47 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
         drawFrame(&painter);
     painter.translate(kBorder, kBorder);
     const QRect inner(0, 0, image_.width(), image_.height());
-    // Each changed rectangle is painted on its own, so a tick that moved a ball at the top and
-    // the paddle at the bottom repaints those two small areas and nothing between them.
     for (const QRect& changed : event->region()) {
         const QRect area = changed.translated(-kBorder, -kBorder) & inner;
-        if (area.isEmpty())
-            continue;
-        painter.setClipRect(area);
-        painter.drawImage(area.topLeft(), image_, area);
-        PaintElements(painter, area);
+        if (!area.isEmpty())
+            PaintArea(painter, area);
     }
 }
 
+void FieldWidget::PaintArea(QPainter& painter, const QRect& area) {
+    // Each changed rectangle is painted on its own, so a tick that moved a ball at the top and
+    // the paddle at the bottom repaints those two small areas and nothing between them. Every
+    // part is cut to the rectangle by hand: a clip set per rectangle costs more than the copy.
+    painter.drawImage(area.topLeft(), image_, area);
+    PaintElements(painter, area);
+}
+
 void FieldWidget::PaintElements(QPainter& painter, const QRect& area) {
+    const auto fill = [&](const QRect& r, const QColor& colour) {
+        const QRect part = r & area;
+        if (!part.isEmpty())
+            painter.fillRect(part, colour);
+    };
     for (const BrickCell& cell : bricks_) {
         if (!cell.Visible)
             continue;
         const QRect r = CellRect(cell);
         if (!r.intersects(area))
             continue;
-        painter.fillRect(r, QColor::fromRgb(cell.FillColour));
+        fill(r, QColor::fromRgb(cell.FillColour));
         const QImage& picture = brickPictures_[static_cast<std::size_t>(cell.Picture)];
-        if (!picture.isNull())
-            painter.drawImage(r.topLeft(), picture);
+        const QRect shown = QRect(r.topLeft(), picture.size()) & area;
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), picture, shown.translated(-r.topLeft()));
     }
 
     if (paddle_.Visible) {
         const QRect r = PaddleRect(paddle_);
-        if (r.intersects(area)) {
-            // A white box with a sunken border: dark along the top and the left, light along
-            // the bottom and the right, which take the corners they share with the dark sides.
-            const QColor dark(0x80, 0x80, 0x80);
-            const QColor light(0xD4, 0xD0, 0xC8);
-            painter.fillRect(r, Qt::white);
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
-            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
-            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
-        }
+        if (r.size() != paddlePicture_.size())
+            DrawPaddlePicture(r.size());
+        const QRect part = r & area;
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), paddlePicture_, part.translated(-r.topLeft()));
     }
 
     const int guideY = static_cast<int>(kGuideLineY);

@@ -14,11 +14,18 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPainter;
 
 namespace quorvel {
+
+// Joins rectangles whose bounding box covers at most `slack` pixels that neither covers, so a
+// tick repaints and uploads a few compact areas instead of many slivers: each rectangle costs
+// the window system a request of its own. A join is not made where the box would take in part
+// of `keepOut`, changes not to be shown yet. The order of the rectangles is not kept.
+void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRect>& keepOut);
 
 class FieldWidget final : public QFrame {
     Q_OBJECT
@@ -58,12 +65,23 @@ class FieldWidget final : public QFrame {
         std::string Text; // as last shown
     };
 
+    // The field's image and elements in one rectangle of the field, in field coordinates.
+    void PaintArea(QPainter& painter, const QRect& area);
+    // Paints the changed rectangles into the window's backing store and shows them, without
+    // the round of Qt's repaint, which costs several times the painting itself at 40 ticks a
+    // second. Qt repaints those under another widget, and all of them on a scaled screen.
+    void PaintChanged();
     // Bricks, paddle and guide line where they meet the area, in field coordinates.
     void PaintElements(QPainter& painter, const QRect& area);
     QRect CellRect(const BrickCell& cell) const;
     QRect PaddleRect(const PaddleView& paddle) const;
     // A rectangle of the field, to be repainted at the next sync.
     void Changed(const QRect& fieldRect);
+    // The paddle as painted, drawn once for each size it takes: copying it costs a fraction of
+    // filling its box and four edges again at every tick.
+    void DrawPaddlePicture(QSize size);
+    // Marks what differs between the paddle's old and new place.
+    void PaddleMoved(const QRect& was, const QRect& now);
     void PlaceCentred(CentredLabel& label, const std::string& text, double centreX, double top);
 
     SurfaceCanvas& canvas_;
@@ -71,7 +89,10 @@ class FieldWidget final : public QFrame {
     // The guide line's dashes as one line across the whole field draws them, so that a part
     // repainted on its own matches the rest.
     QImage guideLinePicture_;
-    QRegion changed_; // widget coordinates, within the border
+    QImage paddlePicture_;
+    std::vector<QRect> changed_;  // field coordinates, within the field
+    std::vector<QRect> unshown_;  // what the rules drew since the last present
+    std::vector<QRect> covering_; // widgets over the field, field coordinates
     std::array<QImage, 4> brickPictures_;
     std::array<BrickCell, kBrickCells> bricks_{};
     PaddleView paddle_;
