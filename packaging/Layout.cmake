@@ -8,7 +8,7 @@ set(QUORVEL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/quorvel" CACHE STRING
     "Folder of the game's sounds and pictures, in the prefix")
 file(RELATIVE_PATH QUORVEL_DATA_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
      "/prefix/${QUORVEL_INSTALL_DATADIR}")
-set(QUORVEL_INSTALL_LIBDIR "lib/quorvel" CACHE STRING
+set(QUORVEL_INSTALL_LIBDIR "lib/games/quorvel" CACHE STRING
     "Folder of the modules the game opens at run time (its sound), in the prefix")
 file(RELATIVE_PATH QUORVEL_SOUND_MODULE_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
      "/prefix/${QUORVEL_INSTALL_LIBDIR}")

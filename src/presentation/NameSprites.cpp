@@ -109,6 +109,13 @@ void NameSpriteCanvas::Or(SpriteId sprite, int x, int y, int w, int h) {
     canvas_.Or(sprite, x, y, w, h);
 }
 
+// Passed on whole, so that the field canvas draws a name label in its one-pass way.
+void NameSpriteCanvas::Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) {
+    Need(mask);
+    Need(picture);
+    canvas_.Draw(mask, picture, x, y, w, h);
+}
+
 void NameSpriteCanvas::Clear() {
     canvas_.Clear();
 }

@@ -38,6 +38,7 @@ class NameSpriteCanvas final : public Canvas {
     void Erase(int x, int y, int w, int h) override;
     void And(SpriteId sprite, int x, int y, int w, int h) override;
     void Or(SpriteId sprite, int x, int y, int w, int h) override;
+    void Draw(SpriteId mask, SpriteId picture, int x, int y, int w, int h) override;
     void Clear() override;
     void Present() override;
 

@@ -6,7 +6,7 @@ prefix=$1
 id=io.github.quorvel.Quorvel
 expected=(
     games/quorvel
-    lib/quorvel/quorvel-sound.so
+    lib/games/quorvel/quorvel-sound.so
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg

@@ -284,6 +284,16 @@ TEST(NameSpriteCanvas, ANameIsRenderedWhenFirstDrawnAndOnlyThen) {
     EXPECT_FALSE(canvas.Dirty().Empty());
     drawing.Present();
     EXPECT_TRUE(canvas.Dirty().Empty());
+
+    // Drawn through its mask in one call, a name not seen before is rendered first too.
+    const NameSprite slow = NameSprite::Slow;
+    drawing.Draw(NameMask(slow), NamePicture(slow), 10, 40, info(slow).Width, info(slow).Height);
+    const NameSpritePictures slowPictures = RenderNameSprite(info(slow));
+    for (int y = 0; y < info(slow).Height; ++y)
+        for (int x = 0; x < info(slow).Width; ++x) {
+            const bool letter = slowPictures.Mask.Pixel(x, y) == kBlack;
+            ASSERT_EQ(canvas.Field().Pixel(10 + x, 40 + y), letter ? kNameColour : kWhite);
+        }
 }
 
 } // namespace
