@@ -32,9 +32,6 @@ class QtSound final : public SoundBackEnd {
     void SetReportedMissing(std::string path) override {
         reportedMissing_.push_back(std::move(path));
     }
-    // Starts loading, in the background, every effect of the game's data folder `folder`
-    // (ending with "/") that is not loaded yet. Once per folder; later calls do nothing.
-    void Preload(const QString& folder);
 
     // The effect asked for last, loaded or still loading; null before any.
     const QSoundEffect* Voice() const { return voice_; }
@@ -48,6 +45,9 @@ class QtSound final : public SoundBackEnd {
     };
     QSoundEffect* Find(std::string_view path) const;
     QSoundEffect* Load(const QString& file);
+    // Starts loading, in the background, every effect of the game's data folder `folder`
+    // (ending with "/") that is not loaded yet. Once per folder; later calls do nothing.
+    void Preload(const QString& folder);
 
     QStringList effectNames_;
     std::vector<Effect> effects_;
