@@ -10,7 +10,9 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -212,6 +214,25 @@ std::optional<PlainRows> PlainLayout(const BmpHeader& h, std::int64_t size) {
 // Decodes the top `rows` rows of the picture, the left `columns` pixels of each, to RGB32 in
 // `out`. The rows it needs lie together in the file; they are read in blocks of about 64 KiB, so
 // the file is never held whole. False when the device gives less than the layout promised.
+// One row of 24-bit BGR triplets as 0xFFRRGGBB. Four pixels at a time from three 32-bit words
+// where the bytes lie in that order: a few shifts a pixel instead of three byte loads.
+void BgrRowToRgb32(const unsigned char* pixel, int columns, std::uint32_t* line) {
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= columns; x += 4, pixel += 12) {
+            std::uint32_t w[3];
+            std::memcpy(w, pixel, sizeof w);
+            line[x] = 0xFF000000u | (w[0] & 0xFFFFFFu);
+            line[x + 1] = 0xFF000000u | (w[0] >> 24) | ((w[1] & 0xFFFFu) << 8);
+            line[x + 2] = 0xFF000000u | (w[1] >> 16) | ((w[2] & 0xFFu) << 16);
+            line[x + 3] = 0xFF000000u | (w[2] >> 8);
+        }
+    }
+    for (; x < columns; ++x, pixel += 3)
+        line[x] = 0xFF000000u | (std::uint32_t{pixel[2]} << 16) | (std::uint32_t{pixel[1]} << 8) |
+                  pixel[0];
+}
+
 bool DecodePlainRows(QIODevice& in, const PlainRows& bmp, int columns, int rows, std::uint32_t* out,
                      qsizetype outStride) {
     constexpr std::int64_t kBlockBytes = 64 * 1024;
@@ -228,11 +249,7 @@ bool DecodePlainRows(QIODevice& in, const PlainRows& bmp, int columns, int rows,
             return false;
         for (std::int64_t k = 0; k < count; ++k) {
             const std::int64_t y = bmp.bottomUp ? bmp.rows - 1 - (row + k) : row + k;
-            const unsigned char* pixel = block.data() + k * bmp.stride;
-            std::uint32_t* line = out + y * outStride;
-            for (int x = 0; x < columns; ++x, pixel += 3)
-                line[x] = 0xFF000000u | (std::uint32_t{pixel[2]} << 16) |
-                          (std::uint32_t{pixel[1]} << 8) | pixel[0];
+            BgrRowToRgb32(block.data() + k * bmp.stride, columns, out + y * outStride);
         }
     }
     return true;

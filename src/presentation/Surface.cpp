@@ -269,6 +269,15 @@ Surface::Surface(int width, int height, std::uint32_t fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
+Surface Surface::Blank(int width, int height) {
+    Surface blank;
+    blank.width_ = std::max(width, 0);
+    blank.height_ = std::max(height, 0);
+    blank.pixels_.resize(static_cast<std::size_t>(blank.width_) *
+                         static_cast<std::size_t>(blank.height_));
+    return blank;
+}
+
 std::uint32_t Surface::Pixel(int x, int y) const {
     if (!Contains(x, y)) {
         return 0;

@@ -3,7 +3,11 @@
 // Surfaces. Pure C++ so the simulator and the tests draw exactly what the window draws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -26,11 +30,37 @@ struct Rect {
 // The smallest rectangle holding both; an empty one adds nothing.
 Rect Union(const Rect& a, const Rect& b);
 
+// Memory from calloc: pages the kernel hands out fresh are zero already, so a big surface costs
+// nothing until it is drawn on, and each of its pages is touched once, by the drawing.
+template <typename T> struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U> ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    // Value-initialised elements are the zero bytes calloc gave.
+    template <typename U> void construct(U*) noexcept {}
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <typename U>
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator<U>&) {
+        return true;
+    }
+};
+
 class Surface {
   public:
     Surface() = default;
     // A negative size counts as zero.
     Surface(int width, int height, std::uint32_t fill = kWhite);
+    // Every pixel 0, which is no colour of the field's: for a surface that is drawn over whole
+    // before it is shown. Its memory is not touched until then.
+    static Surface Blank(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -62,7 +92,7 @@ class Surface {
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>> pixels_;
 };
 
 } // namespace quorvel

@@ -135,6 +135,10 @@ Rect DirtyRects::Bounds() const {
 SurfaceCanvas::SurfaceCanvas(int width, int height)
     : field_(width, height, kWhite), background_(width, height, kWhite), dirty_(width, height) {}
 
+SurfaceCanvas::SurfaceCanvas(int width, int height, Unpainted)
+    : field_(Surface::Blank(width, height)), background_(Surface::Blank(width, height)),
+      dirty_(width, height) {}
+
 void SurfaceCanvas::SetSprite(SpriteId id, Surface picture) {
     const auto index = static_cast<std::size_t>(id);
     if (index < sprites_.size()) {

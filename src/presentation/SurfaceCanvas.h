@@ -65,6 +65,11 @@ class SurfaceCanvas final : public Canvas {
 
     // Field and background twin, both white.
     SurfaceCanvas(int width, int height);
+    // Both blank (every pixel 0) and not yet in memory, for an owner that sets the background
+    // picture, and with it the field, before anything is shown: a white fill would only be
+    // painted over, and cost each page of both surfaces a second fault.
+    struct Unpainted {};
+    SurfaceCanvas(int width, int height, Unpainted);
 
     Surface& Field() { return field_; }
     const Surface& Field() const { return field_; }

@@ -126,13 +126,13 @@ FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
     // Everything is painted from the image; no background fill underneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    presents_.Label =
-        MakeLabel(this, "lblPresents", GameFont(FontFace::MsSansSerif, 24, true, true), Qt::black);
-    gameTitle_.Label = MakeLabel(this, "lblGameTitle", GameFont(FontFace::Trebuchet, 48, true),
+    presents_.Label = MakeLabel(this, "lblPresents",
+                                OwnTextFont(FontFace::MsSansSerif, 24, true, true), Qt::black);
+    gameTitle_.Label = MakeLabel(this, "lblGameTitle", OwnTextFont(FontFace::Trebuchet, 48, true),
                                  QColor(0xFF, 0, 0));
     aimingTools_.Label =
-        MakeLabel(this, "lblAimingTools", GameFont(FontFace::MsSansSerif, 24, true), Qt::white);
-    QLabel* bonus = MakeLabel(this, "lblBonusName", GameFont(FontFace::MsSansSerif, 24, true),
+        MakeLabel(this, "lblAimingTools", OwnTextFont(FontFace::MsSansSerif, 24, true), Qt::white);
+    QLabel* bonus = MakeLabel(this, "lblBonusName", OwnTextFont(FontFace::MsSansSerif, 24, true),
                               QColor(0xE0, 0xE0, 0xE0));
     bonus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bonus->setMouseTracking(true);
@@ -162,14 +162,23 @@ FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
     // The cover spans the window's width from its left edge, 2 px left of the field's; the
     // field clips it to its own area.
     black_->setGeometry(-kBorder, 0, static_cast<int>(kWindowWidth), height());
-    auto* blackLabel = MakeLabel(black_, "lblBlack", GameFont(FontFace::MsSansSerif, 24, true),
-                                 QColor(0xE0, 0xE0, 0xE0));
-    blackLabel->setText(QStringLiteral("One Second of Darkness"));
-    blackLabel->adjustSize();
-    blackLabel->move(black_->width() / 2 - blackLabel->width() / 2,
-                     height() / 2 - blackLabel->height() / 2);
-    blackLabel->show();
+    blackLabel_ = MakeLabel(black_, "lblBlack", OwnTextFont(FontFace::MsSansSerif, 24, true),
+                            QColor(0xE0, 0xE0, 0xE0));
     black_->hide();
+}
+
+void FieldWidget::ShowDarkness(bool show) {
+    // Its font and its text are made ready the first time only: a game may never need them.
+    if (show && blackLabel_->text().isEmpty()) {
+        blackLabel_->setText(QStringLiteral("One Second of Darkness"));
+        blackLabel_->adjustSize();
+        blackLabel_->move(black_->width() / 2 - blackLabel_->width() / 2,
+                          height() / 2 - blackLabel_->height() / 2);
+        blackLabel_->show();
+    }
+    black_->setVisible(show);
+    if (show)
+        black_->raise();
 }
 
 void FieldWidget::SetBrickPicture(BrickPicture kind, QImage picture) {
@@ -272,25 +281,26 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
         {&gameTitle_, &view.GameTitle},
         {&aimingTools_, &view.AimingTools}};
     const double openingTops[] = {80.0, 120.0, 273.0 + 1.0 / 3.0};
+    // A hidden label is laid out when it is next shown: each face's first text costs a font
+    // engine, which start-up need not pay for a text it does not show.
     for (std::size_t i = 0; i < 3; ++i) {
         auto [label, model] = opening[i];
-        PlaceCentred(*label, model->Text, model->CentreX, openingTops[i]);
+        if (model->Visible)
+            PlaceCentred(*label, model->Text, model->CentreX, openingTops[i]);
         label->Label->setVisible(model->Visible);
     }
 
     const BonusNameLabel& bonus = view.BonusName;
-    PlaceCentred(bonusName_, bonus.Caption, bonus.CentreX, bonus.Top);
+    if (bonus.Visible)
+        PlaceCentred(bonusName_, bonus.Caption, bonus.CentreX, bonus.Top);
     // Raised once when the rules bring it to the front; raising again would only repaint it.
     if (bonus.InFront && !bonusInFront_)
         bonusName_.Label->raise();
     bonusInFront_ = bonus.InFront;
     bonusName_.Label->setVisible(bonus.Visible && !bonus.Caption.empty());
 
-    if (view.DarknessVisible != black_->isVisible()) {
-        black_->setVisible(view.DarknessVisible);
-        if (view.DarknessVisible)
-            black_->raise();
-    }
+    if (view.DarknessVisible != black_->isVisible())
+        ShowDarkness(view.DarknessVisible);
     const Qt::CursorShape pointer =
         view.FieldPointer == Pointer::ArrowBoth ? Qt::SizeHorCursor : Qt::ArrowCursor;
     if (cursor().shape() != pointer)

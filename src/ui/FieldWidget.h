@@ -65,6 +65,7 @@ class FieldWidget final : public QFrame {
         std::string Text; // as last shown
     };
 
+    void ShowDarkness(bool show);
     // The field's image and elements in one rectangle of the field, in field coordinates.
     void PaintArea(QPainter& painter, const QRect& area);
     // Paints the changed rectangles into the window's backing store and shows them, without
@@ -103,6 +104,7 @@ class FieldWidget final : public QFrame {
     CentredLabel aimingTools_;
     CentredLabel bonusName_;
     QWidget* black_ = nullptr;
+    QLabel* blackLabel_ = nullptr; // laid out when the darkness first falls
 };
 
 } // namespace quorvel

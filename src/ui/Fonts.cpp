@@ -8,11 +8,36 @@
 
 namespace quorvel {
 
+namespace {
+
+QStringList& InstalledFamilies() {
+    static QStringList families;
+    return families;
+}
+
+// The family itself when it is installed, else its first installed substitute. Qt would come to
+// the same font, but only after a fontconfig search for fallbacks of the missing family.
+QString InstalledFamily(const QString& family) {
+    QStringList& installed = InstalledFamilies();
+    if (installed.isEmpty())
+        installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return family;
+    for (const QString& standIn : QFont::substitutes(family)) {
+        if (installed.contains(standIn, Qt::CaseInsensitive))
+            return standIn;
+    }
+    return family; // Qt's own fallbacks decide
+}
+
+} // namespace
+
 void InstallGameFonts() {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
+    InstalledFamilies().clear(); // read again with the fonts added here
     // Wine's tahomabd.ttf is left out: its strokes are as thin as the regular's, so "bold" text
     // in it would not look bold.
     for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"})
@@ -38,11 +63,19 @@ QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio) 
 QFont GameFont(FontFace face, double points, bool bold, bool italic) {
     const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
     // The highest ratio of any screen: the window may be shown on that one.
-    QFont font(GameFontFamily(face, pixels, bold, qApp ? qApp->devicePixelRatio() : 1.0));
+    const QString family =
+        GameFontFamily(face, pixels, bold, qApp ? qApp->devicePixelRatio() : 1.0);
+    QFont font(qApp ? InstalledFamily(family) : family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont OwnTextFont(FontFace face, double points, bool bold, bool italic) {
+    QFont font = GameFont(face, points, bold, italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -16,6 +16,11 @@ void InstallGameFonts();
 // every text measures the same whatever the screen's DPI.
 QFont GameFont(FontFace face, double points, bool bold, bool italic = false);
 
+// GameFont for text the game writes itself, all of it in the letters every one of the game's
+// faces has: no fallback fonts are looked for, which costs a fontconfig search for each face.
+// Not for text a player types or a file gives.
+QFont OwnTextFont(FontFace face, double points, bool bold, bool italic = false);
+
 // The family GameFont uses on screens of the given device pixel ratio. "MS Sans Serif" holds
 // regular bitmaps of 13 to 20 px only: it cannot be drawn larger or at another ratio, where its
 // scalable relative Tahoma stands in, and it has no bold, where DejaVu Sans Bold stands in for

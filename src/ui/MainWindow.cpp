@@ -42,8 +42,8 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
 
 MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent,
                        const Replay* playback, const QString& playbackName)
-    : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight), random_(seed),
-      pictures_(canvas_), replay_(playback), replayName_(playbackName),
+    : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight, SurfaceCanvas::Unpainted{}),
+      random_(seed), pictures_(canvas_), replay_(playback), replayName_(playbackName),
       missingData_(MissingDataMessage(data)) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
@@ -185,13 +185,13 @@ void MainWindow::BuildWidgets() {
 
     score_ = new QLabel(client);
     score_->setObjectName(QStringLiteral("lblScore"));
-    score_->setFont(GameFont(FontFace::MsSansSerif, 9.75, true));
+    score_->setFont(OwnTextFont(FontFace::MsSansSerif, 9.75, true));
     score_->setAttribute(Qt::WA_TranslucentBackground);
     QPalette scorePalette = score_->palette();
     scorePalette.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
     score_->setPalette(scorePalette);
 
-    const QFont buttonFont = GameFont(FontFace::Trebuchet, 8.25, false);
+    const QFont buttonFont = OwnTextFont(FontFace::Trebuchet, 8.25, false);
     play_ = new QPushButton(client);
     play_->setObjectName(QStringLiteral("cmdPlay"));
     play_->setGeometry(32, 0, 129, 33);

@@ -73,7 +73,7 @@ StatusPanel::StatusPanel(QWidget* window) : QObject(window) {
         bullets_[i] = bullet;
         auto* label = new QLabel(window);
         label->setObjectName(QString::fromLatin1(kLabelNames[i]));
-        label->setFont(GameFont(FontFace::MsSansSerif, 8.25, false));
+        label->setFont(OwnTextFont(FontFace::MsSansSerif, 8.25, false));
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setTextFormat(Qt::PlainText);
         label->setText(QStringLiteral("Ag")); // a height to lay out with
@@ -113,7 +113,7 @@ void StatusPanel::Sync(const ViewState& view) {
         QLabel* label = labels_[i];
         label->setText(QString::fromStdString(now.Text));
         // The bold looks need a face with a bold: GameFont picks it.
-        label->setFont(GameFont(FontFace::MsSansSerif, 8.25, now.Look != LabelLook::Normal));
+        label->setFont(OwnTextFont(FontFace::MsSansSerif, 8.25, now.Look != LabelLook::Normal));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, LookColour(now.Look));
         label->setPalette(palette);

@@ -129,6 +129,21 @@ TEST_F(PictureLoaderTest, EachFormatLoadsAtItsOwnSizeAsArgb32) {
     EXPECT_EQ(wmf.image.pixel(1, 1), qRgb(255, 255, 255));
 }
 
+// The 24-bit rows are converted four pixels at a time: every width up to two steps and a
+// remainder, with every byte of every pixel different, must give Qt's own pixels.
+TEST_F(PictureLoaderTest, A24BitBmpOfEveryRowWidthHasExactlyItsPixels) {
+    for (int width = 1; width <= 11; ++width) {
+        QImage image(width, 3, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y,
+                               qRgb(7 * x + 100 * y + 1, 250 - 11 * x - y, 13 * x + 3 * y + 60));
+        const PictureResult bmp = LoadPicture(Write("w.bmp", Encode(image, "BMP")));
+        ASSERT_TRUE(bmp.ok()) << bmp.error.toStdString();
+        EXPECT_EQ(bmp.image.convertToFormat(QImage::Format_RGB32), image) << width << " px wide";
+    }
+}
+
 TEST_F(PictureLoaderTest, ContentDecidesOverTheExtension) {
     const QImage pattern = Pattern();
     const std::vector<std::pair<QString, QByteArray>> files = {

@@ -219,6 +219,21 @@ TEST_F(SurfaceCanvasTest, ChangesOfEveryWidthMarkExactlyTheirTiles) {
 // one machine word, against a plain grid of tiles read out the same way: runs per row, stacked
 // where a run repeats the one ending just above it. Random changes of every size, some across
 // the field's edges, many across the 64th tile; cleared after each batch.
+TEST(SurfaceCanvasStartTest, AnUnpaintedCanvasShowsAPictureAsAWhiteOneDoes) {
+    // A picture smaller than the field: what it leaves uncovered must be white on both.
+    Surface picture(150, 100, kBackgroundColour);
+    picture.SetPixel(3, 4, kBlack);
+    SurfaceCanvas white(200, 150);
+    SurfaceCanvas unpainted(200, 150, SurfaceCanvas::Unpainted{});
+    for (SurfaceCanvas* c : {&white, &unpainted})
+        c->SetBackgroundPicture(picture);
+    const auto same = [](const Surface& a, const Surface& b) {
+        return std::equal(a.Data(), a.Data() + 200 * 150, b.Data());
+    };
+    EXPECT_TRUE(same(unpainted.Field(), white.Field()));
+    EXPECT_TRUE(same(unpainted.Background(), white.Background()));
+}
+
 TEST(DirtyRectsTest, MatchesAPlainGridOfTiles) {
     constexpr int kWidth = 891;
     constexpr int kHeight = 485;

@@ -295,5 +295,21 @@ TEST(SurfaceTest, PixelAccessOutsideTheSurfaceIsHarmless) {
     EXPECT_TRUE(surface.Copy(empty, 0, 0, 0, 0, 3, 2).Empty());
 }
 
+TEST(SurfaceTest, ABlankSurfaceIsZeroEvenInMemoryUsedBefore) {
+    // Small and big sizes: malloc serves them from different places, and a big one freed just
+    // before may be handed out again.
+    for (const int side : {4, 700}) {
+        { const Surface used(side, side, 0xFF123456); }
+        const Surface blank = Surface::Blank(side, side);
+        ASSERT_EQ(blank.Width(), side);
+        ASSERT_EQ(blank.Height(), side);
+        const Surface copy = blank;
+        const auto end = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+        EXPECT_TRUE(std::all_of(blank.Data(), blank.Data() + end, [](auto p) { return p == 0; }));
+        EXPECT_TRUE(std::all_of(copy.Data(), copy.Data() + end, [](auto p) { return p == 0; }));
+    }
+    EXPECT_EQ(Surface::Blank(-1, 3).Width(), 0);
+}
+
 } // namespace
 } // namespace quorvel

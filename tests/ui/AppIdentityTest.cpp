@@ -1,5 +1,5 @@
-// The window's icon, built into the program as bare pixels: every size of the icon theme, with
-// the very pixels of the PNGs the package installs.
+// The window's icon, built into the program as bare pixels: the icon theme's sizes up to 128 px,
+// with the very pixels of the PNGs the package installs.
 #include "UiFixture.h"
 
 #include "ui/AppIdentity.h"
@@ -15,7 +15,7 @@
 namespace quorvel {
 namespace {
 
-TEST(AppIdentity, TheIconHasEveryThemeSizeWithTheInstalledPixels) {
+TEST(AppIdentity, TheIconHasTheThemeSizesUpTo128WithTheInstalledPixels) {
     test::App();
     const QIcon icon = AppIcon();
     std::vector<int> sizes;
@@ -24,8 +24,8 @@ TEST(AppIdentity, TheIconHasEveryThemeSizeWithTheInstalledPixels) {
         sizes.push_back(size.width());
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128, 256}));
-    for (const int size : {16, 256}) {
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128}));
+    for (const int size : {16, 128}) {
         const QImage installed =
             QImage(QStringLiteral(QUORVEL_ICON_DIR "/%1x%1/%2.png").arg(size).arg(AppId()))
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -55,6 +57,27 @@ TEST(FieldPaint, TheRectanglesATickRepaintsShowWhatAFullRepaintShows) {
     }
     EXPECT_GT(compared, 100);
     EXPECT_TRUE(w.GameCore().State.GameInProgress) << "the demo game played all along";
+}
+
+// The cover's message is laid out when the darkness first falls, not at start-up.
+TEST(FieldPaint, TheDarknessCoverShowsItsMessageInTheMiddleOfTheField) {
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    FieldWidget* field = w.Field();
+    QLabel* message = Find<QLabel>(&w, "lblBlack");
+    QWidget* cover = message->parentWidget();
+    ViewState view = w.GameCore().View;
+    for (const bool dark : {true, false, true}) {
+        view.DarknessVisible = dark;
+        field->Sync(w.GameCore().State, view);
+        EXPECT_EQ(cover->isVisible(), dark);
+    }
+    EXPECT_EQ(message->text(), "One Second of Darkness");
+    EXPECT_TRUE(message->isVisible());
+    const QPoint centre = message->geometry().center();
+    EXPECT_LE(std::abs(centre.x() - cover->width() / 2), 1);
+    EXPECT_LE(std::abs(centre.y() - field->height() / 2), 1);
+    EXPECT_GT(message->width(), message->fontMetrics().horizontalAdvance("Darkness"));
 }
 
 QByteArray Encode(const QImage& image, const char* format) {
