@@ -1,5 +1,9 @@
-// The floor the game's start-up is measured against: a Qt Widgets main window of the game's
-// size with a menu bar and nothing else, built with the same compiler, flags and Qt.
+// The floors the game's start-up is measured against, built with the same compiler, flags and Qt:
+//  - quorvel-bare-window: a Qt Widgets main window of the game's size with a menu bar and
+//    nothing else;
+//  - quorvel-text-window (QUORVEL_OPENING_TEXTS): the same window showing the texts of the
+//    game's opening screen in the game's faces and sizes, as plain labels and buttons. What it
+//    costs above the bare window is what those texts cost any Qt program.
 #include "ui/ExitAfterFirstPaint.h"
 
 #include <QAction>
@@ -7,6 +11,66 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+
+#ifdef QUORVEL_OPENING_TEXTS
+#include "game/OpeningText.h"
+#include "game/Product.h"
+#include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+// The opening screen's texts where the game shows them, roughly: their size, not their place,
+// is what costs.
+void AddOpeningTexts(QWidget* client) {
+    using quorvel::FontFace;
+    using quorvel::OwnTextFont;
+    quorvel::InstallGameFonts();
+    AddLabel(client, QStringLiteral("Marnoc Presents"),
+             OwnTextFont(FontFace::MsSansSerif, 24, true, true), 330, 80);
+    AddLabel(client,
+             QString::fromUtf8(quorvel::kProductName.data(),
+                               static_cast<qsizetype>(quorvel::kProductName.size())),
+             OwnTextFont(FontFace::Trebuchet, 48, true), 340, 120);
+    AddLabel(client, QString::fromStdString(quorvel::StartText()),
+             OwnTextFont(FontFace::MsSansSerif, 24, true), 120, 273);
+    const char* status[] = {"Level: 1",
+                            "Wrap: Off",
+                            "Reverse: Off",
+                            "Lasers Remaining: 10",
+                            "Invulnerability: Off",
+                            "Game mode: Default",
+                            "Scoring: Normal",
+                            "Lives Remaining: 5",
+                            "Collisions Remaining: 10"};
+    for (int i = 0; i < 9; ++i)
+        AddLabel(client, QString::fromLatin1(status[i]),
+                 OwnTextFont(FontFace::MsSansSerif, 8.25, false), 210 + 175 * (i / 3),
+                 535 + 20 * (i % 3));
+    AddLabel(client, QStringLiteral("Score: 0"), OwnTextFont(FontFace::MsSansSerif, 9.75, true),
+             420, 505);
+    const QFont buttonFont = OwnTextFont(FontFace::Trebuchet, 8.25, false);
+    for (const auto& [text, left] : {std::pair{"&Play", 32}, std::pair{"E&xit", 744}}) {
+        auto* button = new QPushButton(QString::fromLatin1(text), client);
+        button->setFont(buttonFont);
+        button->setGeometry(left, 545, 129, 33);
+    }
+}
+
+} // namespace
+#endif
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +81,11 @@ int main(int argc, char** argv) {
     game->addAction(QStringLiteral("&Quit"), &app, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("&Sounds"));
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+#ifdef QUORVEL_OPENING_TEXTS
+    auto* client = new QWidget(&window);
+    AddOpeningTexts(client);
+    window.setCentralWidget(client);
+#endif
     window.setFixedSize(905, 656);
     window.show();
     return app.exec();

@@ -1,10 +1,11 @@
 // quorvel-startup-probe: the CPU time the game takes to its first painted window, against a
-// bare Qt Widgets main window with a menu bar (quorvel-bare-window) on the same display.
+// bare Qt Widgets main window with a menu bar (quorvel-bare-window) on the same display, and
+// optionally against that window showing the opening screen's texts (quorvel-text-window).
 // Each start is a process of its own, so the figure includes loading Qt's plugins and fonts;
-// the two programs start alternately, so a busy machine slows both alike, and medians are
-// reported. Both end themselves after their first paint (QUORVEL_EXIT_AFTER_FIRST_PAINT).
+// the programs start in turn, so a busy machine slows them alike, and medians are reported.
+// All end themselves after their first paint (QUORVEL_EXIT_AFTER_FIRST_PAINT).
 //
-// Usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME BARE_WINDOW
+// Usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME BARE_WINDOW [TEXT_WINDOW]
 // The display is whatever the environment names (DISPLAY, or QT_QPA_PLATFORM=offscreen).
 #include <fcntl.h>
 #include <signal.h>
@@ -104,7 +105,7 @@ struct Series {
 
 int Usage() {
     std::fprintf(stderr, "usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME "
-                         "BARE_WINDOW\n");
+                         "BARE_WINDOW [TEXT_WINDOW]\n");
     return 2;
 }
 
@@ -134,36 +135,48 @@ int main(int argc, char** argv) {
             programs.push_back(arg);
         }
     }
-    if (programs.size() != 2)
+    if (programs.size() != 2 && programs.size() != 3)
         return Usage();
     const std::chrono::seconds timeout(timeoutSeconds);
+    const bool texts = programs.size() == 3;
 
     // A start of each first, not counted: it pays for a cold disk cache.
     for (const std::string& program : programs)
         if (!StartOnce(program, timeout))
             return 1;
-    Series game;
-    Series bare;
-    std::vector<double> ratios; // pair by pair: two starts side by side see the same load
-    std::printf("%-5s %12s %12s\n", "start", "game ms", "bare ms");
+    // Per program, and the game's time over each yardstick's pair by pair: starts side by side
+    // see the same load.
+    std::vector<Series> series(programs.size());
+    std::vector<std::vector<double>> ratios(programs.size());
+    std::printf("%-5s %12s %12s%s\n", "start", "game ms", "bare ms", texts ? "      text ms" : "");
     for (int run = 0; run < runs; ++run) {
-        // Which goes first alternates too.
-        const bool gameFirst = run % 2 == 0;
-        const auto first = StartOnce(programs[gameFirst ? 0 : 1], timeout);
-        const auto second = StartOnce(programs[gameFirst ? 1 : 0], timeout);
-        if (!first || !second)
-            return 1;
-        const Start& g = gameFirst ? *first : *second;
-        const Start& b = gameFirst ? *second : *first;
-        game.Add(g);
-        bare.Add(b);
-        ratios.push_back(g.CpuMs / b.CpuMs);
-        std::printf("%-5d %12.1f %12.1f\n", run + 1, g.CpuMs, b.CpuMs);
+        // Which goes first turns round too.
+        std::vector<double> cpu(programs.size());
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(run)) % programs.size();
+            const auto start = StartOnce(programs[which], timeout);
+            if (!start)
+                return 1;
+            series[which].Add(*start);
+            cpu[which] = start->CpuMs;
+        }
+        std::printf("%-5d %12.1f %12.1f", run + 1, cpu[0], cpu[1]);
+        if (texts)
+            std::printf(" %12.1f", cpu[2]);
+        std::printf("\n");
         std::fflush(stdout);
+        for (std::size_t k = 1; k < programs.size(); ++k)
+            ratios[k].push_back(cpu[0] / cpu[k]);
     }
-    game.Print("game");
-    bare.Print("bare window");
+    series[0].Print("game");
+    series[1].Print("bare window");
+    if (texts)
+        series[2].Print("text window");
     std::printf("start-up ratio %.2f (the median of the pairs'; goal 1.2 or less)\n",
-                Median(ratios));
+                Median(ratios[1]));
+    if (texts)
+        std::printf("over the text window %.2f (the same texts in the same faces, drawn by plain "
+                    "labels)\n",
+                    Median(ratios[2]));
     return 0;
 }

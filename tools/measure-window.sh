@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Measures the game window against its yardsticks in one run, under one private Xvfb:
 #  - CPU until the first painted window, against a bare Qt Widgets main window with a menu bar
-#    from the same build (quorvel-startup-probe, alternate starts, median of the pairs);
+#    from the same build, and against that window showing the opening screen's texts in the
+#    game's faces (quorvel-startup-probe, starts in turn, medians of the pairs);
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM);
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed.
 # Prints the figures, their ratios and the goals. Not a test: it takes a few minutes.
 #
 # Usage: tools/measure-window.sh BUILD_DIR [--starts N] [--rounds N] [--seconds S]
 #   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
-#              the targets quorvel, quorvel-startup-probe and quorvel-bare-window built
+#              the targets quorvel, quorvel-startup-probe, quorvel-bare-window and
+#              quorvel-text-window built
 #   --starts   start-up pairs (default 9)
 #   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 5)
 #   --seconds  length of one sample (default 10)
 set -euo pipefail
 
-usage() { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; }
 if [ $# -lt 1 ] || [ "$1" = --help ] || [ "$1" = -h ]; then
     usage
     [ $# -ge 1 ] && exit 0 || exit 2
@@ -31,7 +33,7 @@ while [ $# -gt 0 ]; do
     esac
     shift 2
 done
-for program in quorvel quorvel-startup-probe quorvel-bare-window; do
+for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
         exit 2
@@ -58,11 +60,13 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 start_display
 echo "Start-up: $starts pairs of starts on $DISPLAY, CPU until the first painted window"
-"$bin/quorvel-startup-probe" --runs "$starts" "$bin/quorvel" "$bin/quorvel-bare-window" |
-    tee "$work/startup.txt"
+"$bin/quorvel-startup-probe" --runs "$starts" "$bin/quorvel" "$bin/quorvel-bare-window" \
+    "$bin/quorvel-text-window" | tee "$work/startup.txt"
 game_start=$(awk '$1 == "game" { print $3 }' "$work/startup.txt")
 bare_start=$(awk '$1 == "bare" { print $4 }' "$work/startup.txt")
 start_ratio=$(awk '/^start-up ratio/ { print $3 }' "$work/startup.txt")
+text_start=$(awk '$1 == "text" { print $4 }' "$work/startup.txt")
+text_ratio=$(awk '/^over the text window/ { print $5 }' "$work/startup.txt")
 
 start_game "$bin/quorvel"
 game_pid=${pids[-1]}
@@ -121,6 +125,7 @@ echo
 printf '%-28s %10s   %-30s %6s  %s\n' "" "Quorvel" "yardstick" "ratio" "goal"
 printf '%-28s %10s   %-30s %6s  %s\n' "CPU to first paint, ms" "$game_start" \
     "bare Qt window $bare_start" "$start_ratio" "1.2 or less"
+printf '%-28s %10s   %-30s %6s\n' "" "" "its opening texts $text_start" "$text_ratio"
 if [ -n "$compare" ]; then
     printf '%-28s %10s   %-30s %6s  %s\n' "CPU in demo mode, %" "$game_cpu" \
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
