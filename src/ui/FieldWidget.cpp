@@ -64,6 +64,10 @@ bool TakesIn(const QRect& box, const QRect& a, const QRect& b, const QRect& k) {
     return !inBox.isEmpty() && !Holds(a, inBox) && !Holds(b, inBox);
 }
 
+// Bands of this much keep Qt's buffer small; cutting costs the big repaints, a level's start or
+// a new background, a few more requests.
+constexpr int kFlushBytes = 128 * 1024;
+
 int MouseButtonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -111,6 +115,22 @@ void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRe
             }
         }
     }
+}
+
+std::vector<QRegion> FlushBands(const QRegion& region, int maxBytes) {
+    const bool big = std::any_of(region.begin(), region.end(),
+                                 [&](const QRect& r) { return Area(r) * 4 > maxBytes; });
+    if (!big)
+        return {region};
+    std::vector<QRegion> bands;
+    const QRect box = region.boundingRect();
+    const int rows = std::max(1, maxBytes / (4 * box.width()));
+    for (int top = box.top(); top <= box.bottom(); top += rows) {
+        QRegion band = region & QRect(box.left(), top, box.width(), rows);
+        if (!band.isEmpty())
+            bands.push_back(std::move(band));
+    }
+    return bands;
 }
 
 FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
@@ -180,6 +200,10 @@ void FieldWidget::ShowDarkness(bool show) {
     if (show)
         black_->raise();
 }
+
+void FieldWidget::focusInEvent(QFocusEvent*) {}
+
+void FieldWidget::focusOutEvent(QFocusEvent*) {}
 
 void FieldWidget::SetBrickPicture(BrickPicture kind, QImage picture) {
     brickPictures_[static_cast<std::size_t>(kind)] = std::move(picture);
@@ -371,7 +395,8 @@ void FieldWidget::PaintChanged() {
                 PaintArea(painter, *r);
         }
         store->endPaint();
-        store->flush(region, shown);
+        for (const QRegion& band : FlushBands(region, kFlushBytes))
+            store->flush(band, shown);
     }
     if (qtsOwn != changed_.end()) {
         QRegion region;

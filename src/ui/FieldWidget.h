@@ -27,6 +27,13 @@ namespace quorvel {
 // of `keepOut`, changes not to be shown yet. The order of the rectangles is not kept.
 void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRect>& keepOut);
 
+// The region cut into bands of rows, to be shown one after another, where a rectangle of it
+// holds more than `maxBytes` of 32-bit pixels; the region whole when none does. Qt's X11 back
+// end, without shared memory, copies each rectangle it shows (unless it is the whole window)
+// into a buffer of the rectangle's size, which it keeps for good: one showing of the whole
+// field would hold on to 1.7 MB for the rest of the game.
+std::vector<QRegion> FlushBands(const QRegion& region, int maxBytes);
+
 class FieldWidget final : public QFrame {
     Q_OBJECT
   public:
@@ -53,6 +60,11 @@ class FieldWidget final : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Nothing: the field looks the same with and without the focus. Qt's own handlers repaint
+    // the whole widget at each change, as a menu opens and closes, and the X11 back end then
+    // keeps a buffer of the field's size for good.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -78,6 +78,33 @@ TEST(JoinNearbyRects, CloseRectanglesBecomeOneAndDistantOnesStayApart) {
     }
 }
 
+// Each band's rectangles stay within the budget, and the bands together are the region, no
+// row twice or left out: a row left out would never reach the screen.
+TEST(FlushBands, BigRegionsAreCutIntoBandsThatAddUpToThemExactly) {
+    constexpr int kBudget = 128 * 1024;
+    const QRegion small = QRegion(10, 10, 24, 24) + QRegion(300, 200, 40, 20);
+    const std::vector<QRegion> whole = FlushBands(small, kBudget);
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_EQ(whole[0], small);
+
+    const QRegion cases[] = {
+        QRegion(0, 0, 891, 485),                            // the whole field
+        QRegion(3, 7, 891, 37) + QRegion(500, 300, 24, 24), // one band's worth and a ball
+        QRegion(0, 0, 891, 485) - QRegion(100, 100, 50, 50) // a hole across bands
+    };
+    for (const QRegion& region : cases) {
+        const std::vector<QRegion> bands = FlushBands(region, kBudget);
+        QRegion joined;
+        for (const QRegion& band : bands) {
+            EXPECT_FALSE(band.intersects(joined)) << "a row shown twice";
+            joined += band;
+            for (const QRect& r : band)
+                EXPECT_LE(static_cast<long long>(r.width()) * r.height() * 4, kBudget);
+        }
+        EXPECT_TRUE(joined.xored(region).isEmpty()) << "the bands are not the region";
+    }
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
   public:
@@ -127,6 +154,31 @@ TEST(FieldStraightPaint, TheScreenMatchesAFullRepaintWithAWidgetOverTheField) {
     }
     EXPECT_GT(compared, 100);
     EXPECT_LT(tickPaints, 150) << "most ticks painted without a paint event";
+    field->removeEventFilter(&counter);
+}
+
+// The field's look does not change with the focus, so a menu or a dialog taking it and giving
+// it back repaints nothing of the field.
+TEST(FieldStraightPaint, AFocusChangeRepaintsNothingOfTheField) {
+    test::WindowFixture f;
+    MainWindow& w = f.Open();
+    FieldWidget* field = w.Field();
+    auto* other = new QLabel(QStringLiteral("elsewhere"), field->parentWidget());
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(field->x(), field->geometry().bottom() + 5, 80, 15); // clear of the field
+    other->show();
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    PaintCounter counter;
+    field->installEventFilter(&counter);
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus());
+    field->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(counter.Paints, 0);
     field->removeEventFilter(&counter);
 }
 
