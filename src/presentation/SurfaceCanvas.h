@@ -66,8 +66,8 @@ class SurfaceCanvas final : public Canvas {
     // Field and background twin, both white.
     SurfaceCanvas(int width, int height);
     // Both blank (every pixel 0) and not yet in memory, for an owner that sets the background
-    // picture, and with it the field, before anything is shown: a white fill would only be
-    // painted over, and cost each page of both surfaces a second fault.
+    // picture, and with it the field, before anything is shown: a white fill would be painted
+    // over at once, and would have every page of both surfaces touched twice.
     struct Unpainted {};
     SurfaceCanvas(int width, int height, Unpainted);
 
