@@ -211,9 +211,6 @@ std::optional<PlainRows> PlainLayout(const BmpHeader& h, std::int64_t size) {
     return PlainRows{h.pixels, stride, h.width, rows, h.height > 0};
 }
 
-// Decodes the top `rows` rows of the picture, the left `columns` pixels of each, to RGB32 in
-// `out`. The rows it needs lie together in the file; they are read in blocks of about 64 KiB, so
-// the file is never held whole. False when the device gives less than the layout promised.
 // One row of 24-bit BGR triplets as 0xFFRRGGBB. Four pixels at a time from three 32-bit words
 // where the bytes lie in that order: a few shifts a pixel instead of three byte loads.
 void BgrRowToRgb32(const unsigned char* pixel, int columns, std::uint32_t* line) {
@@ -233,6 +230,9 @@ void BgrRowToRgb32(const unsigned char* pixel, int columns, std::uint32_t* line)
                   pixel[0];
 }
 
+// Decodes the top `rows` rows of the picture, the left `columns` pixels of each, to RGB32 in
+// `out`. The rows it needs lie together in the file; they are read in blocks of about 64 KiB, so
+// the file is never held whole. False when the device gives less than the layout promised.
 bool DecodePlainRows(QIODevice& in, const PlainRows& bmp, int columns, int rows, std::uint32_t* out,
                      qsizetype outStride) {
     constexpr std::int64_t kBlockBytes = 64 * 1024;
