@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors the game's start-up is measured against, built with the same compiler, flags and Qt:
 //  - quorvel-bare-window: a Qt Widgets main window of the game's size with a menu bar and
 //    nothing else;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thread CPU time, the clock the benchmark library's own CPU column uses: on a shared machine
 // it leaves out other people's work.
 #pragma once

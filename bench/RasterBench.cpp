@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster operations against the speed of memory: each blit is timed alternately with a
 // memcpy of the same rows (same destination rows of the field, same source rows), in batches of
 // the same size, so a busy machine slows both alike and the ratio stays meaningful.

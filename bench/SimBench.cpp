@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless simulator's throughput in demo mode: game ticks per second of CPU time, every
 // other timer and all drawing included.
 #include "sim/Simulator.h"

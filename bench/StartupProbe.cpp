@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-startup-probe: the CPU time the game takes to its first painted window, against a
 // bare Qt Widgets main window with a menu bar (quorvel-bare-window) on the same display, and
 // optionally against that window showing the opening screen's texts (quorvel-text-window).

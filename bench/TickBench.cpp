@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one game tick and one chip tick, drawing included, at a typical and at the
 // full load; and the floor set by the pixel work alone: the same rectangle operations
 // replayed on the canvas (with its changed-area bookkeeping) and on the bare surfaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game set up in a fixed, repeatable mid-level state for timing single ticks: a full brick
 // field (level 68) with balls, laser shots and falling chips placed where no tick can hit
 // anything, so every tick does the same work. Restore() puts the moving things back.

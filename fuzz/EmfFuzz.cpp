@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Enhanced Metafile player, on the bytes of a file.
 #include "PictureTarget.h"
 #include "presentation/EmfReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high score records as the settings file holds them: the input is split at line breaks
 // into up to fifty records, loaded as the table, shown as the list, saved and loaded again.
 #include "Check.h"

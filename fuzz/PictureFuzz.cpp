@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture loader on a background file the player chose: BMP, GIF and JPEG (the seeds are of
 // those three; the content decides, as it does for a file), in both formats it is asked for.
 #include "Check.h"

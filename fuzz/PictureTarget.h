@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the picture fuzz targets share. Linking this also gives them the application object the
 // game has while it loads pictures (metafile text needs its fonts), on the offscreen platform.
 #pragma once

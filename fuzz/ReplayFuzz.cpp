@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay files: the reader, strict and lenient, and a short run of whatever it accepts through
 // the real rules, so strange recorded input (far-off pointer positions, odd key codes, settings
 // answers outside the dialog's lists) is tried on the game itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over files instead of generated inputs: every file named on the command
 // line, and every file in the folders named there. A folder that does not exist is skipped, so
 // a target may have no regression inputs yet, but finding no input at all is an error. Prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the game finds it at start-up, read and written through the store's
 // public interface only: the input is the whole file.
 #include "Check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows Metafile path: our structure checks, libwmf, and our device layer drawing for it.
 #include "PictureTarget.h"
 #include "presentation/WmfReader.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an install puts the game, as Debian lays out games: the program under games/, its data
 # under share/quorvel/. The game finds its data from its own folder, so the relative way from
 # the one to the other is built in and an install moved elsewhere as a whole still works.

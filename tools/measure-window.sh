@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game window against its yardsticks in one run, under one private Xvfb:
 #  - CPU until the first painted window, against a bare Qt Widgets main window with a menu bar
 #    from the same build, and against that window showing the opening screen's texts in the

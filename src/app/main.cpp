@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvel: wiring only. The window owns the game; the settings live in the user's store.
 #include "settings/IniStore.h"
 #include "ui/AppIdentity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ball motion, the field's edges, a lost ball, and the ball speeds set by chips and the
 // acceleration.
 #include "game/Game.h"

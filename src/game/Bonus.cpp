@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bonus chips: release from hit bricks, the fall tick, the catch and its sixteen effects,
 // the timers that end the timed modes, and the bonus name label.
 #include "game/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paddle-hit counter, and the moves of the whole brick field with the rules that allow
 // them.
 #include "game/Game.h"

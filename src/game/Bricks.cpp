@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brick collisions and brick hits.
 #include "game/Game.h"
 #include "game/Levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 70 designed levels: title suffix and layout text, exactly as designed. Four layouts are
 // irregular (7, 22, 27 and 39) and are kept that way: the parser gives them their shape.
 #pragma once

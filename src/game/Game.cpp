@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction, and the helpers every topic file uses to reach the sound and the
 // information dialogs.
 #include "game/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game: owns the game state and what the window shows of it, and runs every rule.
 // It reaches the outside world only through the ports it is given. The procedures keep
 // the names the rules are known by; they live in topic files:

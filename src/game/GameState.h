@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameState: the one record of every game variable, read and written by every rule.
 // Widths follow the game's conventions: counters are 16-bit, the score is 32-bit.
 // All positions are pixels of the playing field, origin at its inner top-left corner.

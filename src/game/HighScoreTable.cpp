@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high score table as the game keeps it: loaded at start-up, offered a score at the end of
 // every game, cleared on request, and stored.
 #include "game/Game.h"

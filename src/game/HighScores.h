@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HighScores: the rules of the fifty-entry high score table, without any window. The stored
 // record and its reading, loading, saving and clearing the table, the insertion of a new score,
 // and every text the name dialog, the high score list and the submission dialog show or

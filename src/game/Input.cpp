@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and mouse input. The handlers only set latches; the ticks consume them.
 #include "game/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a key setting can take: their names as the key lists show them, in list order, and
 // their virtual-key codes, the numbers the settings store.
 #pragma once

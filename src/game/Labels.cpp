@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening screen and the status labels. Every label that several rules write has one
 // function here that holds its text and its look.
 #include "game/Game.h"

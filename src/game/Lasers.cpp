@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laser shots: firing from the paddle and hitting bricks.
 #include "game/Game.h"
 #include "game/Levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick grid and the levels: the designed layouts, the generator, the parser and
 // the procedures that realign and hide the grid.
 #pragma once

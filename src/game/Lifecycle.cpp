@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phases of a game: the Play command, level and life set-up, the reset, game over.
 #include "game/Game.h"
 #include "game/Levels.h"

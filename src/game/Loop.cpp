@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer dispatch and the game tick.
 #include "game/Game.h"
 #include "game/Levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu commands whose rules belong to the game rather than to a dialog, and the pausing rule
 // of the dialogs they open.
 #include "game/Game.h"

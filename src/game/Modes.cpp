@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two special modes of the Options menu: demo mode, with its turn in the game tick and
 // its automatic continuation, and invulnerable mode, with the end of a chip's invulnerability.
 #include "game/Game.h"

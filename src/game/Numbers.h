@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conventions every rule uses: 16-bit counters, round half to even,
 // Int(x) as floor, odds of one in N, and the grouped score format.
 #pragma once

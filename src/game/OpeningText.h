@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the opening screen: the start text and the fifteen rotating hints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paddle: collisions and aiming, its drive by keyboard and mouse, and reversed controls.
 #include "game/Game.h"
 #include "game/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings as the rules see them: reading and writing through the store, the
 // encodings of flags and integers, the nineteen play options with their defaults, and the rule
 // that decides whether the game runs with its default settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small interfaces through which the core talks to the outside world. The window,
 // the simulator and the tests each plug in their own implementations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays: a game is its starting point (seed, settings, the clock), then every input event and
 // every answer that changed play, each stamped with the game's virtual time. The rules are
 // deterministic given these, so feeding them back reproduces the game exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which recorded games to keep: the most recent ones, and every game that holds an entry in the
 // high score table for as long as it does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points, the double-points rule, and the score line.
 #include "game/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one random source: the same seed gives the same draws on every platform and
 // standard library, so any game can be replayed from its seed in the simulator.
 #pragma once

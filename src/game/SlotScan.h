@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking the live slots of a slot set (falling chips, flying shots) in index order without
 // touching each unused slot: a level has 301 chip slots and 201 shot slots, and most ticks
 // find only a few of them in use. Eight flags are tested per step. A loop keeps its plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite pictures the field is drawn with, and the name sprite of each bonus kind.
 // The core names sprites; the presentation layer owns their pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the first activation of the window, and shutdown.
 #include "game/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows of the game, as plain data. The rules write it; the window renders
 // it and tests assert on it. No widget is ever touched from the core.
 #pragma once

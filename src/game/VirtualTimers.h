@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's named timers on a virtual millisecond clock. Tests and the simulator advance
 // the clock directly; the window drives it from one precise Qt timer. Game time is owned
 // here, so the same timers behave identically everywhere.

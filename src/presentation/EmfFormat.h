@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the Enhanced Metafile format that both our brick artwork writer and our
 // reader use: record types and the header's signature. Plain C++, so the asset generator
 // can share it without Qt.

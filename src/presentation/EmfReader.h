@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small Enhanced Metafile player for the records simple vector artwork uses: pens, solid
 // brushes, rectangles, ellipses and polygons. Other records are skipped. The picture is drawn
 // without antialiasing onto a transparent image of the header's bounds, one logical unit to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel rules both metafile players draw by, so an EMF and a WMF of the same shapes give the
 // same pixels. Coordinates are whole pixels of the target image.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name sprites shown above falling bonus chips: the bonus's name in blue on black, in a
 // box of fixed size, with a mask that is black exactly where the letters are. They are rendered
 // with the system's fonts, so a QGuiApplication must exist.

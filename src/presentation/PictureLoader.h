@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture loading for the playing field background (BMP, GIF, JPEG, WMF or EMF) and the brick
 // pictures (EMF). Damaged, truncated or unknown files come back as an error text naming the
 // file; nothing here throws, aborts or writes to the console.

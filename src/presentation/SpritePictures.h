@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the ball, the laser shot and the bonus chip, built from their row shapes.
 // Each sprite has an image and a mask of the same size: the mask is black where the sprite is
 // opaque and white elsewhere, the image carries the sprite's colour there and black elsewhere,

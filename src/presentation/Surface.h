@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangle of 32-bit pixels and the three raster operations every sprite is drawn with:
 // copy, AND and OR. The playing field, its background twin and every sprite picture are
 // Surfaces. Pure C++ so the simulator and the tests draw exactly what the window draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playing field's off-screen image as the core sees it: the field Surface, the background
 // twin it is erased from, and the sprite pictures. It remembers which rectangles changed since
 // the last present, so the window repaints only those.

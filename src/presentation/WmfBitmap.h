@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps inside Windows Metafiles, for the device layer: libwmf decodes them, but only after
 // we have checked that the bitmap is whole, because its decoder trusts the header it is given.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A libwmf device layer that draws through MetafileCanvas. libwmf's own raster device fills
 // shapes without clipping them to the picture and draws wide pens at a cost growing with the
 // square of their width, so a metafile with large coordinates could keep it busy for minutes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows Metafiles, played by libwmf onto a white raster image through our own device layer
 // (WmfDevice). A placeable header gives the size at 96 dpi; a metafile without one is sized by
 // the extent of its drawing, one unit to one pixel.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND QUORVEL_PICTURE_SOURCES
     PictureLoader.cpp
     MetafileCanvas.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the settings file: "[section]" headers and "key=value" lines, as players read and
 // edit it. Entries are named "section/key" with both names escaped, so a name may hold any
 // character; a key outside every section is named by the key alone.

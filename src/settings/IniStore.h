@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings file: one INI-style text file, by default
 // $XDG_CONFIG_HOME/Quorvel/Quorvel.conf (~/.config/Quorvel/Quorvel.conf). A section maps to an
 // INI [section], a key to a line "key=value" (see ConfText.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: the game's name, version and maker, and how long this session has lasted.
 #pragma once
 

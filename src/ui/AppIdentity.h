@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop knows the game: its application id, which names the desktop entry, the
 // AppStream data and the icon, and the icon itself on every window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small copies of the game's brick pictures, for the dialogs that decorate themselves with
 // them.
 #pragma once

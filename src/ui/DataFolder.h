@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's sounds and pictures lie: beside the program, as in the build folder, or in
 // the installed data folder, found from the program's own folder so that a moved install works.
 #pragma once

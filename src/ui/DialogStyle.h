@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look every window of the game shares: the #FFC080 background, the dialog fonts, the
 // fixed-size modal frame, and the product name as a title.
 #pragma once

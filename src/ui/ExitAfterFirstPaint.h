@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start-up stopwatch for the probe in bench/: with QUORVEL_EXIT_AFTER_FIRST_PAINT set in the
 // environment, the program ends as soon as its first window has been painted, so the CPU time
 // of the whole process is what starting up cost. Header only, so that the bare Qt window the

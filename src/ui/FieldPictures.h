@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads background pictures into the playing field's surfaces.
 #pragma once
 

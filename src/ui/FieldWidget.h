@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picGameField: the playing field. It paints the off-screen image the rules draw into, and
 // above it the display elements of the view state: bricks, paddle, guide line, the large
 // labels and the darkness cover. Only rectangles that changed are repainted, at once, when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's typefaces. The window was designed around "MS Sans Serif" and "Trebuchet MS";
 // Debian's fonts-wine provides the first (and Tahoma), PT Sans stands in for the second, and
 // DejaVu Sans gives small text the bold that the first lacks.

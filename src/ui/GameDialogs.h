@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game over dialog and the question asked after the seventieth level.
 #pragma once
 

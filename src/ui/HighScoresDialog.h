@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmHighScores: the fifty entries of the high score table in a sortable list, the new entry
 // blinking, with Clear and Submit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information dialogs that explain a part of the game once and can be silenced with
 // "Do not show this dialog in the future". One class, six texts and layouts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmKeyMapping: the seven keys, the keyboard paddle speed, and the aiming and mouse choices.
 #pragma once
 

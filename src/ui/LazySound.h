@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound port the window hands the game. Qt Multimedia and the many libraries it loads live
 // in the sound module (SoundBackEnd.h), which is opened when the first effect is asked for:
 // the window paints without them, and a game played without sounds never loads them. A module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGameField: the main window. It owns the game and its ports, lays out the field, the
 // status panel, the score line and the buttons, forwards input to the game's latches and
 // commands, and renders the game's view state after every call into the game.

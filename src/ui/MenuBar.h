@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar as one table: every entry with its object name, caption,
 // shortcut, the command it gives the game, and the view-state item that decides whether it is
 // enabled, checked and visible. Building the menus and syncing them both walk the table.

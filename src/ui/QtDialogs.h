@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's conversations as Qt dialogs and message boxes, modal over the main window.
 // Dialogs that quote or change the game's values read the game state they are given.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects through Qt Multimedia: one voice, a new effect stops the one playing. Every
 // effect file is loaded once and kept, so that playing an effect starts no loader thread and
 // reads no file. Never blocks and never waits for playback; a missing file rings the desktop's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the game's virtual clock in step with the wall clock. One precise Qt timer wakes up
 // when the next game timer is due; a long stall (a modal dialog, a suspended laptop) is
 // skipped rather than caught up, so the game never races to make up lost time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window keeps its replays, and the files themselves: the records of a running game
 // go to a ".part" file line by line, so a game cut short by a crash leaves what was played; the
 // finished game is written in one atomic step, and the old ones are pruned.

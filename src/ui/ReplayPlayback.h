@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paces a replay at the speed it was played: the game's clock follows the wall clock (four
 // times as fast on request), and the recorded steps are given to the rules as their moments
 // come. A long stall is skipped rather than raced through, as in live play.

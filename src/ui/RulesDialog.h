@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmRules: the rules and game tips in a resizable window.
 #pragma once
 

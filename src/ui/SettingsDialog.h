@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmOptions: the seven game settings and ball acceleration, with Default, and the box that
 // brings back every information dialog.
 #pragma once

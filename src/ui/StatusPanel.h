@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel under the field: nine labels in three columns, each with a round bullet
 // whose colour follows the label's look.
 #pragma once

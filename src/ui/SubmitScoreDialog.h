@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmComposeHighScore: offers the best score made with default settings for the high score web
 // page, lets the player complete name and home details while a sample shows how the listing
 // will read, and hands the message to the player's own mail program.

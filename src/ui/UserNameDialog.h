@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmUserName: asks a player who made the high score table for the name to enter.
 #pragma once
 

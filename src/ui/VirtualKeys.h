@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key codes to the Windows virtual-key numbers that the settings store keys in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens a web page in the desktop's browser, telling the player when it cannot.
 #pragma once
 

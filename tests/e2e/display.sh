@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private Xvfb with a screen of $1 (default 1280x1024x24), waits until it answers and
 # exports DISPLAY. The server's process id goes into the caller's pids array, so its clean-up
 # ends it. Needs $work. Sourced.

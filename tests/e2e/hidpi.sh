@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under Xvfb at QT_SCALE_FACTOR 1, 2 and 1.5. At 2 the window is twice the
 # size, every pixel of the field is a 2 x 2 block of the colour it has at 1, and the status
 # texts are drawn at the higher resolution rather than small and spread out. At 1.5 the field

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb: one short game beats a table of zero scores, the name typed into
 # the name dialog enters the table, the list opens with the new row blinking, and the entry is
 # already in the settings file when the game is killed without its normal exit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb, killed with SIGKILL at random moments of start-up and of exit, on a
 # settings file with a full high score table: after every kill the file is either the one it
 # started with or the one a normal exit writes, whole.

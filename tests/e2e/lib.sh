@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the end-to-end checks: a private X display, a private settings folder,
 # and the real game started in it. Sourced by the check scripts.
 set -euo pipefail

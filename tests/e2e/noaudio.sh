@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game with sounds on and no audio device at all (no sound server in this private
 # session): play goes on, and the missing device is mentioned once, not once per effect.
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb: Enter starts a game, and holding the right arrow moves the paddle.
 # The paddle is found in screenshots as the widest run of pure white pixels near its line.
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short game played with real keys is recorded; the simulator verifies its replay, and the
 # window plays it back to the same score line, level and lives.
 here="$(cd "$(dirname "$0")" && pwd)"

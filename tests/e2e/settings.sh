@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb: Settings opened from the menu with the keyboard and confirmed with
 # Enter stores all nineteen play options at once, while the game is still running.
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real sound: a null-sink PulseAudio server started here, the real game playing effects during
 # a game, and a recording of the sink's monitor that must not be silent.
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound effects are read once: the real game in demo mode, where edge, paddle, brick and laser
 # effects take turns, traced with strace. Every WAV file may be opened once, and no thread may
 # start once the effects have loaded. No audio device is needed: the files load all the same.

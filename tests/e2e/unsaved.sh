@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb with a folder where its settings file belongs: it starts on the
 # defaults, and at exit one message box says the settings could not be saved; after OK the game
 # ends normally.

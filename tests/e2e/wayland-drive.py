@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the game's menus over the accessibility bus for wayland.sh: Options > Demo Mode, a few
 # seconds of play, Game > Reset, Game > Exit. Exits 0 when the game played and was asked to exit.
 import sys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game natively on Wayland, under weston's headless back end: Demo Mode is chosen
 # from the Options menu, the game plays by itself for a few seconds, then Game > Reset and
 # Game > Exit end it. Menus are driven through the accessibility bus (AT-SPI), as weston offers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the core's ports: they record what the rules asked for and answer
 // from a script.
 #pragma once

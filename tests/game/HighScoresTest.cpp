@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HighScores.h"
 #include "game/PlayOptions.h"
 #include "sim/MemoryStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games at the two moments most rules are tested from: just after start-up, on the opening
 // screen, and with a new game started and ready to play.
 #pragma once

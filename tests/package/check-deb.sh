@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built quorvel_<version>_<arch>.deb: its control fields, lintian (no errors; the
 # warnings are listed), the files it installs, and the installed game itself, unpacked with
 # `dpkg -x` into a throw-away root and started with an empty home. Usage: check-deb.sh DEB

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` of a build into a throw-away prefix: the install layout (the program under
 # games/, its data under share/quorvel/, the desktop files, no tools or tests), then the
 # installed game started from that moved prefix finds its data and keeps its settings.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed prefix (e.g. /usr of an unpacked package) holds the game as a desktop
 # application and nothing else. Usage: layout.sh PREFIX
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the package checks: starts an installed game under a private Xvfb with an empty
 # home, looks at its first screen, and exits through the Exit button. Sourced.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metadata pass their validators, and every file names the
 # game by the same application id. Usage: validate.sh PACKAGING_DIR
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed data files: the brick pictures and the background load through LoadPicture with
 // the sizes and colours the game relies on, and every sound effect is a playable PCM WAV.
 #include "presentation/PictureLoader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Enhanced Metafile player: what each drawing record puts on which pixel, and how damaged
 // files are refused.
 #include "presentation/EmfReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadPicture: each format read from a file, the format found by content, and the errors for
 // files that are missing, empty, unknown, damaged or cut short.
 #include "presentation/PictureLoader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows Metafiles drawn through libwmf: the size the picture takes, where a rectangle lands,
 // and how damaged files are refused before libwmf sees them.
 #include "presentation/WmfReader.h"

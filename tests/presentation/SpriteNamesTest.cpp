@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name sprites rendered with the system's fonts, under the offscreen platform.
 #include "presentation/NameSprites.h"
 #include "presentation/SurfaceCanvas.h"

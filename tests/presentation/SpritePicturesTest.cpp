@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes of the ball, laser and chip pictures, counted from their pixels.
 #include "presentation/SpritePictures.h"
 #include "presentation/SurfaceCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field canvas: erase and masked draw, the background picture, and the changed rectangles
 // it hands to the window.
 #include "presentation/SurfaceCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster operations on surfaces: what each does to a pixel, and clipping at every edge.
 #include "presentation/Surface.h"
 

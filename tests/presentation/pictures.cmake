@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 quorvel_gtest(picture_loader_test
     SOURCES PictureLoaderTest.cpp PictureEmfTest.cpp PictureWmfTest.cpp PictureDataFilesTest.cpp
     LIBS quorvel_presentation Qt6::Gui)

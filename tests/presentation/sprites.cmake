@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 quorvel_gtest(surface_test
     SOURCES SurfaceTest.cpp SurfaceCanvasTest.cpp SpritePicturesTest.cpp
     LIBS quorvel_surface)

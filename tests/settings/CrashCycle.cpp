@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/settings/CrashCycle.h"
 
 #include "game/SeededRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One session of the game as the crash test plays it, on the real rules and whatever store it
 // is given: start-up, a little play, Settings OK with values of its own, a new best score
 // (which moves every high score record), and exit. Nothing in it depends on the clock, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills the game with SIGKILL at random moments of start-up, play, Settings OK, a new high score
 // and exit, on a settings file with a full high score table, and checks the file after each
 // kill: it still reads, every key it held is still there, and each holds its old value or one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: its syntax as players edit it, damage, atomic replacement and
 // failures.
 #include "settings/IniStore.h"

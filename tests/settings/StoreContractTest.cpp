@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every settings store promises the game, checked on the file store and the memory store.
 #include "settings/IniStore.h"
 #include "sim/MemoryStore.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The simulator binary: same arguments give the same line, another seed another game, and bad
 # arguments a usage message with exit code 2. Called with -DSIM=<quorvel-sim>.
 include(${CMAKE_CURRENT_LIST_DIR}/RunSim.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays through the simulator binary: a long demo run recorded and replayed gives the same
 # summary and verifies; an invulnerable run with a changed setting too; a tampered mark fails
 # verification with the tick where it differs; damaged files are refused with exit code 2.

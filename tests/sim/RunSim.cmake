@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs quorvel-sim with the given arguments (list ARGS) and leaves its exit code, output and
 # error output in SIM_RESULT, SIM_OUT and SIM_ERR.
 macro(run_sim)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's argument handling, its counts on real runs, and that its checks catch a
 // broken game state.
 #include "sim/Options.h"

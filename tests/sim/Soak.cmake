@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Demo games on one seed, every timer firing checked; the run must also have really played.
 # Called with -DSIM=<quorvel-sim> -DSEED=<n> -DTICKS=<n>.
 include(${CMAKE_CURRENT_LIST_DIR}/RunSim.cmake)

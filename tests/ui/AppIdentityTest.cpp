@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon, built into the program as bare pixels: the icon theme's sizes up to 128 px,
 // with the very pixels of the PNGs the package installs.
 #include "UiFixture.h"

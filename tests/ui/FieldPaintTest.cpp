@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the field shows: the small rectangles a tick repaints add up to what a full repaint
 // paints, the background picture reaches the field in its own format, and name sprites are
 // rendered when first drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which rectangles a tick repaints: close ones joined into one, distant ones kept apart, and
 // nothing drawn but not yet presented taken in; painted straight into the window, and by Qt
 // where another widget lies over them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts, where its data files are found, and how both look on screens of any
 // pixel ratio. The HiDpi tests run again with QT_SCALE_FACTOR 1.5 and 2 (tests/ui/CMakeLists.txt).
 #include "ui/Fonts.h"

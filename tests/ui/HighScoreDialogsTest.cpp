@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HighScores.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/HighScoresDialog.h"

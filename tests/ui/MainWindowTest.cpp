@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/OpeningText.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/FieldWidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player on the offscreen platform, without an audio device: which effect is loaded,
 // kept and chosen to sound; and the module it is built into, opened by the window at the first
 // effect. Real playback is checked end to end (tests/e2e/sound.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/UiFixture.h"
 #include "ui/Fonts.h"
 #include "ui/KeyMappingDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Qt's offscreen platform, with a settings store in memory and the data
 // files from the build folder.
 #pragma once

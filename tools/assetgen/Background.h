@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default playing field background: a turquoise picture in light and middle tones, so that
 // the black balls and the red sprites stay easy to see on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three brick pictures: a body colour with a light top-left bevel, a dark bottom-right bevel,
 // a soft gloss and a thin outline, 73 x 25 px like a brick cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian byte output shared by the WAV, BMP and EMF writers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds an Enhanced Metafile record by record. Only the few records the brick artwork needs are
 // offered; coordinates are device pixels of a 96 dpi reference device.
 #pragma once

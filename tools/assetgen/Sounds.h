@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's ten sound effects, synthesised so that the data folder can be rebuilt from source.
 #pragma once
 

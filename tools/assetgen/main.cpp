@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-assetgen writes the game's data files: the ten sound effects, the default background
 // picture and the three brick pictures. The files in data/ are committed; to rebuild them run
 //     build/bin/quorvel-assetgen data/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-iconrender draws the game's SVG icon into a square PNG of the given size, for the
 // desktop's icon theme, and, when RAW is given, also into RAW as bare pixels: premultiplied
 // ARGB32 words in this machine's byte order, row by row, which the game shows as its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks the simulator makes after every timer firing when asked to (--check). They hold
 // for any settings within the ranges the settings dialog offers.
 #pragma once

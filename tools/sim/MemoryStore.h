@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings store held in memory: the simulator's store, and the tests' stand-in for the
 // settings file.
 #pragma once

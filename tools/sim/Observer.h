@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts what happened in a game by looking at its state between timer firings. The core keeps
 // no tallies of its own, so each count is read from a change the rules leave behind: a slot
 // index that grew, a ball that left play, a chip that stopped falling above the paddle, a phase

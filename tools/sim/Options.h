@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's command line: what to run, for how long, and with which settings.
 #pragma once
 

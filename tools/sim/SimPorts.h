@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ports the headless simulator plugs into the core besides the game's own random source:
 // a fixed clock, a silent sound that only counts effects, dialogs that answer at once, pictures
 // that always load, and name sprites drawn without fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless simulator: the real core on virtual time, drawing into a real canvas, with a
 // seeded random source and dialogs that answer themselves. It runs a game (or demo games) for
 // a span of virtual time and sums up what happened.

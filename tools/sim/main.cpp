@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-sim: runs the game without a window and prints a one-line JSON summary.
 #include "game/Replay.h"
 #include "sim/Options.h"
