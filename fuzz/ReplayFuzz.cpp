@@ -4,7 +4,7 @@
 // answers outside the dialog's lists) is tried on the game itself.
 #include "Check.h"
 #include "game/Game.h"
-#include "game/Replay.h"
+#include "game/ReplayPlayer.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "sim/MemoryStore.h"
@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string lenientError;
     const std::optional<Replay> replay = ParseReplay(text, lenientError, true);
     fuzz::Check(replay.has_value() == lenientError.empty());
-    // Whatever reads strictly also reads as an unfinished game, with the same steps.
+    // Whatever reads strictly also reads as an unfinished game, with the same records.
     if (strict)
-        fuzz::Check(replay && replay->Steps.size() == strict->Steps.size());
+        fuzz::Check(replay && replay->Events.size() == strict->Events.size() &&
+                    replay->Dialogs.size() == strict->Dialogs.size());
     if (!replay)
         return 0;
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoPictures pictures;
     Game game(GamePorts{timers, canvas, sound, answers, store, random, clock, pictures}, "/fuzz/");
     timers.SetHandler([&game](TimerId id) { game.OnTimer(id); });
-    answers.Load(*replay);
+    answers.Load(*replay, timers);
     ReplayPlayer player(*replay, game, timers, random, store);
     player.Begin();
     player.RunTo(std::min(player.EndTime(), timers.Now() + kRunMs));

@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
 #include "ui/ReplayFiles.h"
+#include "ui/SignalExit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         quorvel::IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
         quorvel::MainWindow window(throwAway, quorvel::FindDataFolder(), replay->Start.Seed,
                                    nullptr, &*replay, QFileInfo(path).fileName());
+        // Ended by a signal, the replay still removes its scratch folder on the way out.
+        const quorvel::SignalExit signalExit([] {});
         window.show();
         return app.exec();
     }
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
     quorvel::IniStore store;
     // Beside the program (a build folder) or the installed data folder.
     quorvel::MainWindow window(store, quorvel::FindDataFolder(), seed);
+    const quorvel::SignalExit signalExit([&window] { window.EndBySignal(); });
     window.show();
     return app.exec();
 }

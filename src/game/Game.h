@@ -6,7 +6,7 @@
 //   StartUp.cpp         start-up, first activation, shutdown
 //   Labels.cpp          the opening screen and the status labels
 //   Score.cpp           points, double points and the score line
-//   Input.cpp           the keyboard and mouse latches
+//   Latches.cpp         the keyboard and mouse latches
 //   Loop.cpp            the timer dispatch and the game tick
 //   Balls.cpp           ball motion, field edges, a lost ball, ball speeds
 //   Bricks.cpp          brick collisions and brick hits
@@ -78,7 +78,9 @@ class Game {
     // Start-up and shutdown.
     void StartUp();
     void OnFirstActivation();
-    bool Shutdown(); // false: the player keeps the game and the window stays
+    // Stores the settings and the high score table. During a game the player is asked first
+    // (askFirst), and false means the player keeps the game and the window stays.
+    bool Shutdown(bool askFirst = true);
 
     // The opening screen and the status labels. Each Show...Label writes its label's text
     // and look from the game state, so every caller gets the same rule.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace quorvel {
 
@@ -22,6 +23,10 @@ class SeededRandom final : public Random {
     std::uint64_t Draws() const { return draws_; }
     // Puts the source where it stood after `draws` draws from `seed`.
     void Restore(std::uint64_t seed, std::uint64_t draws);
+    // The generator's whole state as text, and the way back: restores at once, however many
+    // draws were made. False (and nothing changed) when the text is not such a state.
+    std::string EngineState() const;
+    bool RestoreEngine(std::uint64_t seed, std::uint64_t draws, const std::string& state);
 
   private:
     std::mt19937_64 engine_;

@@ -174,8 +174,8 @@ void Game::OnFirstActivation() {
             cell.Picture = BrickPicture::Maroon;
 }
 
-bool Game::Shutdown() {
-    if (State.GameInProgress &&
+bool Game::Shutdown(bool askFirst) {
+    if (askFirst && State.GameInProgress &&
         dialogs_.ShowMessage(MessageIcon::Question,
                              " You have a game in progress, do you really want to quit now?",
                              MessageButtons::YesNo) != MessageAnswer::Yes)

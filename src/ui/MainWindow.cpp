@@ -8,7 +8,9 @@
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
+#include "ui/ReplaySession.h"
 #include "ui/StatusPanel.h"
 #include "ui/VirtualKeys.h"
 
@@ -16,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -33,9 +34,6 @@ QString Caption(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Quiet unless asked for: a game started from a menu has nobody reading its output.
-Q_LOGGING_CATEGORY(lcReplay, "quorvel.replay", QtWarningMsg)
-
 } // namespace
 
 MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent)
@@ -44,8 +42,7 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
 MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent,
                        const Replay* playback, const QString& playbackName)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight, SurfaceCanvas::Unpainted{}),
-      random_(seed), pictures_(canvas_), replay_(playback), replayName_(playbackName),
-      missingData_(MissingDataMessage(data)) {
+      random_(seed), pictures_(canvas_), missingData_(MissingDataMessage(data)) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
     // with its built-in pictures and without those sounds.
@@ -59,41 +56,18 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     // drawn.
     InstallShapeSprites(canvas_);
     dialogs_.SetParent(this);
-    // A live game's answers that change play are written down; a replay gives them back.
-    Dialogs* answers = &replayDialogs_;
-    if (!replay_) {
-        recordingDialogs_ = std::make_unique<RecordingDialogs>(dialogs_, recorder_,
-                                                               [this] { return timers_.Now(); });
-        answers = recordingDialogs_.get();
-    }
-    game_ = std::make_unique<Game>(
-        GamePorts{timers_, drawing_, sound_, *answers, store, random_, clock_, pictures_},
-        appPath.toStdString());
-    input_ = std::make_unique<InputEntry>(*game_, timers_, random_);
+    const auto sync = [this] { SyncView(); };
+    if (playback)
+        session_ = std::make_unique<ReplaySession>(*playback, playbackName, timers_, random_, sync,
+                                                   [this] { close(); });
+    else
+        session_ = std::make_unique<LiveSession>(timers_, random_, clock_, dialogs_, sync, this);
+    game_ = std::make_unique<Game>(GamePorts{timers_, drawing_, sound_, session_->GameDialogs(),
+                                             store, random_, clock_, pictures_},
+                                   appPath.toStdString());
+    session_->Attach(*game_, store);
     dialogs_.SetGame(*game_, store);
     dialogs_.SetBeforeDialog([this] { SyncView(); });
-    timers_.SetHandler([this](TimerId id) {
-        game_->OnTimer(id);
-        if (id == TimerId::GameTimer)
-            recorder_.AfterGameTick(*game_, timers_.Now());
-    });
-    if (replay_) {
-        replayDialogs_.Load(*replay_);
-        player_ = std::make_unique<ReplayPlayer>(*replay_, *game_, timers_, random_, store);
-        playback_ = std::make_unique<ReplayPlayback>(
-            *player_, timers_, [this] { SyncView(); }, [this] { OnPlaybackEnd(); });
-        // The pacing lets a wait's time pass; the window only shows where the game stands.
-        timers_.SetWaitHook([this](int) { SyncView(); });
-    } else {
-        driver_ = new QtTimerDriver(timers_, this);
-        driver_->SetAfterTicks([this] { SyncView(); });
-        input_->SetRecorder(&recorder_);
-        recorder_.SetSink([this](std::string_view line) {
-            if (line.starts_with(kReplayMagic))
-                shelf_.BeginGame();
-            shelf_.AppendLine(line);
-        });
-    }
 
     BuildWidgets();
     BuildMenus();
@@ -106,55 +80,21 @@ MainWindow::~MainWindow() = default;
 
 template <typename F> void MainWindow::Command(F&& f) {
     // Timers due before the command run first, so it acts at its own moment of game time.
-    if (driver_)
-        driver_->CatchUp();
+    session_->CatchUp();
     f();
     SyncView();
 }
 
-void MainWindow::Input(const InputEvent& event) {
-    // During a replay nothing of the player's reaches the rules.
-    if (replay_)
-        return;
-    driver_->CatchUp();
-    input_->Apply(event);
+bool MainWindow::Input(const InputEvent& event) {
+    return session_->Input(event);
 }
 
 void MainWindow::InputCommand(InputKind kind) {
     Command([&] { Input(InputEvent{.Kind = kind}); });
 }
 
-void MainWindow::FinishRecording() {
-    const std::string text = recorder_.Finish(CaptureMark(*game_, timers_.Now()));
-    // A replay that cannot be kept costs the player nothing else; say why once, on stderr.
-    if (const std::optional<QString> why = shelf_.FinishGame(text, clock_.Now())) {
-        qWarning("quorvel: the replay of this game could not be kept: %s", qPrintable(*why));
-    } else {
-        // QT_LOGGING_RULES="quorvel.replay.info=true" tells where each game went.
-        qCInfo(lcReplay, "replay kept: %s (%s, level %d, lives %d)", qPrintable(shelf_.LastSaved()),
-               game_->View.ScoreText.c_str(), game_->State.CurrentLevel,
-               game_->State.LivesRemaining);
-    }
-    shelf_.Prune(game_->State);
-}
-
-void MainWindow::OnPlaybackKey(int key, bool down) {
-    if (key == Qt::Key_Right)
-        playback_->SetFast(down);
-    else if (key == Qt::Key_Space && down)
-        playback_->TogglePause();
-    else if (key == Qt::Key_Escape && down)
-        close();
-    SyncView();
-}
-
-void MainWindow::OnPlaybackEnd() {
-    const GameState& s = game_->State;
-    // Scripts watching a replay learn where it ended.
-    std::printf("quorvel: replay ended: (%s, level %d, lives %d)\n", game_->View.ScoreText.c_str(),
-                s.CurrentLevel, s.LivesRemaining);
-    std::fflush(stdout);
-    SyncView();
+void MainWindow::EndBySignal() {
+    session_->EndNow();
 }
 
 void MainWindow::BuildWidgets() {
@@ -176,9 +116,7 @@ void MainWindow::BuildWidgets() {
     });
     connect(field_, &FieldWidget::KeyPressed, this, &MainWindow::OnKeyPressed);
     connect(field_, &FieldWidget::KeyReleased, this, [this](int key) {
-        if (replay_)
-            OnPlaybackKey(key, false);
-        else
+        if (!session_->OwnKey(key, false))
             InputCommand(InputKind::KeyUp);
     });
 
@@ -216,9 +154,7 @@ void MainWindow::BuildWidgets() {
 
 void MainWindow::BuildMenus() {
     menus_ = std::make_unique<MenuBar>(menuBar(), [this](const MenuEntry& entry) {
-        if (entry.Command)
-            Command([this, &entry] { entry.Command(*game_); });
-        else if (entry.Input)
+        if (entry.Input)
             InputCommand(*entry.Input);
         else
             close(); // Exit, with the quit question and the saving of a normal exit
@@ -249,14 +185,9 @@ void MainWindow::RunStartUp() {
     if (!missingData_.isEmpty())
         dialogs_.ShowMessage(MessageIcon::Critical, missingData_.toStdString(), MessageButtons::Ok);
     Command([this] {
-        if (player_)
-            player_->Begin();
-        else
-            game_->StartUp();
+        session_->Start();
         pictures_.EnsurePicture();
     });
-    if (playback_)
-        playback_->Start();
 
     const QRectF panel = status_->LayOut(kClientHeight);
     const int buttonTop =
@@ -272,10 +203,11 @@ void MainWindow::SyncView() {
     const ViewState& view = game_->View;
     // Texts are converted and set only when they changed: most syncs follow a tick that
     // changed none of them.
-    if (titleShown_ != view.WindowTitle) {
+    if (titleShown_ != view.WindowTitle)
         titleShown_ = view.WindowTitle;
-        if (!replay_)
-            setWindowTitle(Caption(view.WindowTitle));
+    if (QString title = session_->Title(Caption(titleShown_)); title != windowTitleShown_) {
+        windowTitleShown_ = title;
+        setWindowTitle(title);
     }
     if (playShown_ != view.PlayCaption) {
         playShown_ = view.PlayCaption;
@@ -314,21 +246,12 @@ void MainWindow::SyncView() {
         focusRequestsSeen_ = view.FocusRequests;
         field_->setFocus();
     }
-    if (replay_) {
-        // Nothing but the playback keys works during a replay.
+    if (!session_->TakesCommands()) {
         play_->setEnabled(false);
         reset_->setEnabled(false);
         menuBar()->setEnabled(false);
-        const QString state = playback_->Ended()    ? tr("ended")
-                              : playback_->Paused() ? tr("paused")
-                              : playback_->Fast()   ? tr("4x")
-                                                    : tr("playing");
-        setWindowTitle(tr("Replay of %1 (%2) - %3").arg(replayName_, state, Caption(titleShown_)));
-        return;
     }
-    if (input_->RecordedGameEnded())
-        FinishRecording();
-    driver_->Reschedule();
+    session_->AfterSync();
 }
 
 void MainWindow::OnResetButton() {
@@ -345,10 +268,8 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
             play_->click();
         return;
     }
-    if (replay_) {
-        OnPlaybackKey(key, true);
+    if (session_->OwnKey(key, true))
         return;
-    }
     const std::int16_t code = VirtualKeyFromQt(key, modifiers);
     if (code == 0)
         return;
@@ -360,16 +281,8 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (replay_) {
-        // A replay stores nothing: no settings, no scores.
-        event->accept();
-        return;
-    }
     bool quit = false;
-    Command([&] { quit = game_->Shutdown(); });
-    // A game left by closing the window is kept as far as it went.
-    if (quit && recorder_.Recording())
-        FinishRecording();
+    Command([&] { quit = Input(InputEvent{.Kind = InputKind::Exit}); });
     if (quit)
         event->accept();
     else
@@ -379,7 +292,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     // Minimising (the window cannot be resized) while playing pauses the game.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        game_->State.GamePhase == Phase::Playing && !replay_)
+        game_->State.GamePhase == Phase::Playing)
         InputCommand(InputKind::Play);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Command([this] { game_->OnFirstActivation(); });

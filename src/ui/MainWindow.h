@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/Replay.h"
+#include "game/ReplayFormat.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/NameSprites.h"
@@ -15,8 +15,7 @@
 #include "ui/LazySound.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtTimerDriver.h"
-#include "ui/ReplayFiles.h"
-#include "ui/ReplayPlayback.h"
+#include "ui/Session.h"
 #include "ui/SystemClock.h"
 
 #include <QMainWindow>
@@ -50,12 +49,12 @@ class MainWindow final : public QMainWindow {
     Game& GameCore() { return *game_; }
     FieldWidget* Field() const { return field_; }
     const SurfaceCanvas& Canvas() const { return canvas_; }
-    QtTimerDriver& Driver() { return *driver_; }
-    // Where finished games are recorded.
-    ReplayShelf& Replays() { return shelf_; }
-    ReplayPlayback* Playback() const { return playback_.get(); }
+    // Live play's wall-clock driver (a replay has none).
+    QtTimerDriver& Driver() { return *session_->Driver(); }
     // Brings every widget in line with the game's view state.
     void SyncView();
+    // The program ends on a signal: what a normal exit keeps is kept, nothing is asked.
+    void EndBySignal();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,13 +73,9 @@ class MainWindow final : public QMainWindow {
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
     // Passes input to the rules at the present moment of the game's clock.
-    void Input(const InputEvent& event);
+    bool Input(const InputEvent& event);
     // A button or menu command that is input, such as Play.
     void InputCommand(InputKind kind);
-    // Writes the replay of the game that just ended, or of the one the program leaves.
-    void FinishRecording();
-    void OnPlaybackKey(int key, bool down);
-    void OnPlaybackEnd();
 
     VirtualTimers timers_;
     SurfaceCanvas canvas_;
@@ -90,18 +85,9 @@ class MainWindow final : public QMainWindow {
     SeededRandom random_;
     SystemClock clock_;
     FieldPictures pictures_;
-    // Every game is recorded; a window made for a replay plays one back instead.
-    ReplayRecorder recorder_;
-    std::unique_ptr<RecordingDialogs> recordingDialogs_;
-    ReplayDialogs replayDialogs_;
-    ReplayShelf shelf_;
-    const Replay* replay_ = nullptr;
-    QString replayName_;
+    // A live game, recorded as it is played, or a recorded one played back.
+    std::unique_ptr<Session> session_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<InputEntry> input_;
-    std::unique_ptr<ReplayPlayer> player_;
-    std::unique_ptr<ReplayPlayback> playback_;
-    QtTimerDriver* driver_ = nullptr; // live play only
 
     FieldWidget* field_ = nullptr;
     StatusPanel* status_ = nullptr;
@@ -111,6 +97,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<MenuBar> menus_;
     // The captions as last shown, so that a sync converts and sets only what changed.
     std::string titleShown_;
+    QString windowTitleShown_;
     std::string playShown_;
     std::string resetShown_;
     std::string scoreShown_;

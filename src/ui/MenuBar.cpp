@@ -12,10 +12,8 @@ namespace quorvel {
 namespace {
 
 constexpr MenuEntry kGameMenu[] = {
-    {"mnuPlay", "&Play", Qt::CTRL | Qt::Key_P, nullptr, &ViewState::MenuPlay, false,
-     InputKind::Play},
-    {"mnuReset", "&Reset", Qt::CTRL | Qt::Key_R, nullptr, &ViewState::MenuReset, false,
-     InputKind::Reset},
+    {"mnuPlay", "&Play", Qt::CTRL | Qt::Key_P, InputKind::Play, &ViewState::MenuPlay},
+    {"mnuReset", "&Reset", Qt::CTRL | Qt::Key_R, InputKind::Reset, &ViewState::MenuReset},
     {"mnuSepOne", nullptr},
     {"mnuExit", "E&xit"},
 };
@@ -25,41 +23,29 @@ constexpr MenuEntry kOptionsMenu[] = {
     {"mnuCheatMode",
      "&Invulnerable Mode",
      {},
-     nullptr,
+     InputKind::InvulnerableMode,
      &ViewState::MenuCheatMode,
-     true,
-     InputKind::InvulnerableMode},
-    {"mnuDemoMode", "Demo &Mode", {}, nullptr, &ViewState::MenuDemoMode, true, InputKind::DemoMode},
-    {"mnuSepFour", nullptr},
-    {"mnuCustomBackground",
-     "C&ustomize Background...",
-     {},
-     [](Game& g) { g.CustomizeBackground(); }},
-    {"mnuSounds",
-     "Play &Sounds",
-     {},
-     [](Game& g) { g.TogglePlaySounds(); },
-     &ViewState::MenuSounds,
      true},
+    {"mnuDemoMode", "Demo &Mode", {}, InputKind::DemoMode, &ViewState::MenuDemoMode, true},
+    {"mnuSepFour", nullptr},
+    {"mnuCustomBackground", "C&ustomize Background...", {}, InputKind::CustomizeBackground},
+    {"mnuSounds", "Play &Sounds", {}, InputKind::PlaySounds, &ViewState::MenuSounds, true},
     {"mnuSepThree", nullptr},
-    {"mnuKeyMapping", "&Key Mapping...", {}, [](Game& g) { g.OpenKeyMapping(); }},
-    {"mnuSettings", "&Settings...", {}, [](Game& g) { g.OpenSettings(); }},
+    {"mnuKeyMapping", "&Key Mapping...", {}, InputKind::KeyMapping},
+    {"mnuSettings", "&Settings...", {}, InputKind::Settings},
 };
 
 constexpr MenuEntry kHighScoresMenu[] = {
-    {"mnuClearHighScores", "&Clear High Scores", {}, [](Game& g) { g.ClearHighScores(); }},
-    {"mnuViewHighScores", "&View High Scores...", {}, [](Game& g) { g.ViewHighScores(); }},
+    {"mnuClearHighScores", "&Clear High Scores", {}, InputKind::ClearHighScores},
+    {"mnuViewHighScores", "&View High Scores...", {}, InputKind::ViewHighScores},
     {"mnuSepFive", nullptr},
-    {"mnuHigScoreWebSite",
-     "Visit the &High Score Web Site...",
-     {},
-     [](Game& g) { g.VisitHighScoreWebSite(); }},
+    {"mnuHigScoreWebSite", "Visit the &High Score Web Site...", {}, InputKind::HighScoreWebSite},
 };
 
 constexpr MenuEntry kHelpMenu[] = {
-    {"mnuRules", "R&ules...", {}, [](Game& g) { g.ShowRules(); }},
+    {"mnuRules", "R&ules...", {}, InputKind::Rules},
     {"mnuSepTwo", nullptr},
-    {"mnuAbout", "&About...", {}, [](Game& g) { g.ShowAbout(); }},
+    {"mnuAbout", "&About...", {}, InputKind::About},
 };
 
 } // namespace

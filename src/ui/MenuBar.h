@@ -4,7 +4,7 @@
 // enabled, checked and visible. Building the menus and syncing them both walk the table.
 #pragma once
 
-#include "game/Replay.h"
+#include "game/Input.h"
 #include "game/ViewState.h"
 
 #include <QKeySequence>
@@ -26,11 +26,11 @@ struct MenuEntry {
     const char* ObjectName;
     const char* Caption; // nullptr: a separator
     QKeyCombination Shortcut = {};
-    void (*Command)(Game&) = nullptr; // without Command and Input: the window's own (Exit)
+    // Every command is input, recorded with the rest of the game; without one, the entry is
+    // the window's own (Exit, which closes the window and asks there).
+    std::optional<InputKind> Input = std::nullopt;
     MenuItem ViewState::*Item = nullptr;
     bool Checkable = false;
-    // The commands that change play are input, recorded with the rest of the game.
-    std::optional<InputKind> Input = std::nullopt;
 };
 
 struct MenuDefinition {

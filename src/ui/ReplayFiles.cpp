@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/file.h>
+
 namespace quorvel {
 
 namespace {
@@ -48,7 +50,7 @@ void ReadEnd(const QString& path, StoredReplay& replay) {
     const QList<QByteArray> words = lines.isEmpty() ? QList<QByteArray>{} : lines.last().split(' ');
     bool scoreOk = false;
     bool levelOk = false;
-    if (words.size() == 5 && words[0] == "end") {
+    if (words.size() >= 5 && words[0] == "end") {
         const int score = words[2].toInt(&scoreOk);
         const short level = words[3].toShort(&levelOk);
         if (scoreOk && levelOk) {
@@ -67,6 +69,33 @@ QString ReplayShelf::DefaultFolder() {
            QStringLiteral("/replays");
 }
 
+void ReplayShelf::RecoverCutGames() {
+    const QDir dir(folder_);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("game-*") + kPartSuffix}, QDir::Files, QDir::Name)) {
+        QFile part(dir.filePath(name));
+        // The window that writes a part file holds a lock on it while its game runs.
+        if (!part.open(QIODevice::ReadOnly) || ::flock(part.handle(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        const QByteArray text = part.readAll();
+        std::string why;
+        const std::optional<std::string> closed = CloseCutReplay(
+            std::string_view(text.constData(), static_cast<std::size_t>(text.size())), why);
+        if (closed) {
+            QSaveFile replay(dir.filePath(name.chopped(kPartSuffix.size()) + kReplaySuffix));
+            const bool written =
+                replay.open(QIODevice::WriteOnly) &&
+                replay.write(closed->data(), static_cast<qint64>(closed->size())) ==
+                    static_cast<qint64>(closed->size()) &&
+                replay.commit();
+            if (!written)
+                continue; // kept as it is, to be tried again at the next start
+        }
+        // What is not even the start of a replay holds nothing of a game.
+        part.remove();
+    }
+}
+
 void ReplayShelf::BeginGame() {
     part_.close();
     QDir().mkpath(folder_);
@@ -75,7 +104,8 @@ void ReplayShelf::BeginGame() {
         folder_ + QStringLiteral("/game-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     part_.setFileName(base + kPartSuffix);
     // A replay that cannot be kept is no reason to stop the game: the lines then go nowhere.
-    part_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (part_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ::flock(part_.handle(), LOCK_EX | LOCK_NB);
 }
 
 void ReplayShelf::AppendLine(std::string_view line) {
@@ -130,9 +160,10 @@ std::optional<Replay> LoadReplayFile(const QString& path, QString& error) {
     }
     const QByteArray text = file.readAll();
     std::string why;
-    std::optional<Replay> replay =
-        ParseReplay(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), why,
-                    path.endsWith(kPartSuffix));
+    const QByteArray name = QFile::encodeName(path);
+    std::optional<Replay> replay = ParseReplayFile(
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())),
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), why);
     if (!replay)
         error = path + QStringLiteral(": ") + QString::fromStdString(why);
     return replay;

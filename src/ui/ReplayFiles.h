@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/Replay.h"
+#include "game/ReplayFormat.h"
 
 #include <QFile>
 #include <QString>
@@ -23,6 +23,10 @@ class ReplayShelf {
 
     explicit ReplayShelf(QString folder = DefaultFolder()) : folder_(std::move(folder)) {}
 
+    // Closes the ".part" files that games cut short (a crash, a kill) left behind as replays of
+    // what was played, marked as cut; they are then kept or pruned like the others. A part
+    // file that another running window is still writing is left alone.
+    void RecoverCutGames();
     // Opens the ".part" file of a game that starts now.
     void BeginGame();
     // One finished line of the running game, on disk at once.

@@ -4,7 +4,7 @@
 // come. A long stall is skipped rather than raced through, as in live play.
 #pragma once
 
-#include "game/Replay.h"
+#include "game/ReplayPlayer.h"
 #include "game/VirtualTimers.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Replay.h"
+#include "game/ReplayPlayer.h"
+#include "game/ReplayRecorder.h"
 
 #include "game/Game.h"
 #include "game/HighScores.h"
@@ -84,14 +85,14 @@ struct World {
     NullSound Sound;
     test::ScriptedDialogs Inner;
     ReplayRecorder Recorder;
-    RecordingDialogs Recording{Inner, Recorder, [this] { return Timers.Now(); }};
+    RecordingDialogs Recording{Inner, Recorder, Timers};
     ReplayDialogs Replayed;
     MemoryStore Store;
     SeededRandom Random;
     test::FixedClock Clock;
     test::FakePictures Pictures;
     Game G;
-    InputEntry Entry{G, Timers, Random};
+    InputEntry Entry{G, Timers, Random, Store};
     TickHashes Hashes;
     std::optional<ReplayChecker> Checker;
 
@@ -136,7 +137,7 @@ TickHashes From(const TickHashes& all, std::int64_t start) {
 
 // Replays a recording in a fresh world to its end; returns what the checker found.
 std::string ReplayAndCheck(const Replay& replay, World& w) {
-    w.Replayed.Load(replay);
+    w.Replayed.Load(replay, w.Timers);
     w.Checker.emplace(replay);
     ReplayPlayer player(replay, w.G, w.Timers, w.Random, w.Store);
     player.Begin();
@@ -160,7 +161,7 @@ void ExpectSameGame(const std::string& text, const TickHashes& live) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(w.Hashes[i], expected[i])
             << "first difference after the game tick at " << expected[i].first << " ms";
-    EXPECT_EQ(CaptureMark(w.G, w.Timers.Now()), replay->End);
+    EXPECT_EQ(CaptureEnd(w.G, w.Timers.Now()), replay->End);
 }
 
 TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
@@ -184,14 +185,14 @@ TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
     PlayScripted(live, 3000, 7);
     live.Apply(InputKind::Reset);
     ASSERT_TRUE(live.Entry.RecordedGameEnded());
-    const std::string first = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
+    const std::string first = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
     const TickHashes firstHashes = live.Hashes;
 
     // A second game in the same session starts from whatever the first one left behind.
     live.Tick(50);
     live.Apply(InputKind::Play);
     PlayScripted(live, 2500, 8);
-    const std::string second = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
+    const std::string second = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
 
     ExpectSameGame(first, firstHashes);
     ExpectSameGame(second, live.Hashes);
@@ -205,7 +206,7 @@ TEST(Replay, TheCheckerNamesTheFirstGameTickWhereAReplayDiffers) {
     live.Tick(3000);
     std::string error;
     std::optional<Replay> replay =
-        ParseReplay(live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now())), error);
+        ParseReplay(live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now())), error);
     ASSERT_TRUE(replay) << error;
     ASSERT_GT(replay->Marks.size(), 5u);
     // As if the recorded game had scored one point more from its fifth mark on.
@@ -229,11 +230,11 @@ TEST(Replay, ADemoGameReplaysIdentically) {
     live.Apply(InputKind::DemoMode);
     ASSERT_TRUE(live.Recorder.Recording());
     live.Tick(8000);
-    const std::string text = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
+    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
     ExpectSameGame(text, live.Hashes);
 }
 
-TEST(Replay, AnswersThatChangePlayAreRecordedAndGivenBackInOrder) {
+TEST(Replay, DialogsAreGivenBackAtTheMomentTheyOpenedAfterTheClockRanToTheirClose) {
     World live(false);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
@@ -243,26 +244,42 @@ TEST(Replay, AnswersThatChangePlayAreRecordedAndGivenBackInOrder) {
     settings.Values.BallSpeed = 11;
     KeyMappingValues keys = DefaultKeyMapping();
     keys.PaddleSpeed = 4;
-    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), ContinueAnswer::No});
-    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{settings}});
-    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional<GameSettingsAnswer>{}});
-    live.Recorder.Record(RecordedAnswer{live.Timers.Now(), std::optional{keys}});
-    const std::string text = live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
+    const std::int64_t t = live.Timers.Now();
+    const auto record = [&](DialogKind kind, std::int64_t opened, std::int64_t closed,
+                            DialogRecord::Answer answer) {
+        live.Recorder.Record(DialogRecord{opened, closed, kind, answer});
+    };
+    record(DialogKind::Continue, t, t + 40, ContinueAnswer::No);
+    record(DialogKind::Settings, t + 40, t + 90, std::optional{settings});
+    // A dialog the replay does not open at its moment is passed over.
+    record(DialogKind::Message, t + 95, t + 96, MessageAnswer::Yes);
+    record(DialogKind::Settings, t + 100, t + 100, std::optional<GameSettingsAnswer>{});
+    record(DialogKind::KeyMapping, t + 100, t + 250, std::optional{keys});
+    const std::string text = live.Recorder.Finish(CaptureEnd(live.G, t + 250));
 
     std::string error;
     const auto replay = ParseReplay(text, error);
     ASSERT_TRUE(replay) << error;
+    VirtualTimers clock;
+    clock.Restore(t, {});
     ReplayDialogs answers;
-    answers.Load(*replay);
+    answers.Load(*replay, clock);
     EXPECT_EQ(answers.AskContinue(), ContinueAnswer::No);
+    EXPECT_EQ(clock.Now(), t + 40);
     const auto gotSettings = answers.AskGameSettings({}, true);
     ASSERT_TRUE(gotSettings);
     EXPECT_EQ(gotSettings->Values, settings.Values);
+    EXPECT_EQ(clock.Now(), t + 90);
+    clock.AdvanceTo(t + 100);
     EXPECT_FALSE(answers.AskGameSettings({}, true));
     EXPECT_EQ(answers.AskKeyMapping({}), keys);
-    // Beyond the recording, nothing changes.
+    EXPECT_EQ(clock.Now(), t + 250);
+    // Beyond the recording, nothing changes and no time passes.
     EXPECT_EQ(answers.AskContinue(), ContinueAnswer::No);
     EXPECT_FALSE(answers.AskKeyMapping({}));
+    EXPECT_EQ(answers.ShowMessage(MessageIcon::Question, "?", MessageButtons::YesNo),
+              MessageAnswer::No);
+    EXPECT_EQ(clock.Now(), t + 250);
 }
 
 std::string SmallRecording() {
@@ -275,7 +292,7 @@ std::string SmallRecording() {
     live.Apply(InputKind::KeyDown, 39);
     live.Tick(2);
     live.Apply(InputKind::KeyUp);
-    return live.Recorder.Finish(CaptureMark(live.G, live.Timers.Now()));
+    return live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
 }
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
@@ -297,9 +314,10 @@ TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
         std::string_view Expected; // a piece of the error
     };
     const Case cases[] = {
-        {"", "line 0: an empty file"},
+        {"", "an empty file is not a replay"},
         {"PK\x03\x04 zip", "line 1: not a replay file"},
-        {Replaced(good, "quorvel-replay 1", "quorvel-replay 2"), "line 1: replay format 2"},
+        {Replaced(good, "quorvel-replay 2", "quorvel-replay 3"), "line 1: replay format 3"},
+        {Replaced(good, "quorvel-replay 2", "quorvel-replay 1"), "line 1: recorded by an earlier"},
         {Replaced(good, "version 1.0.0", "version 0.9.1"), "line 2: recorded by version 0.9.1"},
         {good.substr(0, lastLine), "the file ends before its end record"},
         {good.substr(0, good.size() - 1), "the file ends before its end record"},
@@ -311,6 +329,14 @@ TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
         {Replaced(good, "option Ball Speed=6", "option Ball Spin=6"), "damaged option"},
         {good + "0 play\n", "text after the end record"},
         {Replaced(good, "seed ", "seed x"), "damaged seed record"},
+        // Numbers that game time adds to stay far from overflowing.
+        {Replaced(good, "clock ", "clock 5000000000"), "damaged clock record"},
+        {Replaced(good, "timer 0 0 15 ", "timer 0 1 15 9223372036854775801"), "damaged timer"},
+        {Replaced(good, "timer 0 0 15 ", "timer 0 1 2000000000 "), "damaged timer"},
+        {Replaced(good, "end ", "end 9223372036854775807"), "damaged end"},
+        {Replaced(good, " play\n", " dialog about 99999999999999 \n"), "damaged dialog"},
+        {Replaced(good, "seed 1 ", "seed 1 100000000000"), "more than 1000000"},
+        {Replaced(good, "clock ", "engine 1 2 3\nclock "), "damaged engine record"},
     };
     for (const Case& c : cases) {
         error.clear();

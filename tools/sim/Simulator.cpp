@@ -57,7 +57,9 @@ namespace {
 SimOptions ForReplay(SimOptions options, const std::optional<Replay>& replay) {
     if (replay) {
         options.Seed = replay->Start.Seed;
-        const std::int64_t end = replay->End ? replay->End->Time : replay->Start.Now;
+        const std::int64_t end = replay->End     ? replay->End->Mark.Time
+                                 : replay->CutAt ? *replay->CutAt
+                                                 : replay->Start.Now;
         options.Ticks = end / kGameTickMs;
     }
     return options;
@@ -113,14 +115,14 @@ bool Simulator::Run() {
             PressPlay();
     }
     if (world_.Recorder.Recording())
-        recorded_ = world_.Recorder.Finish(CaptureMark(game, timers.Now()));
+        recorded_ = world_.Recorder.Finish(CaptureEnd(game, timers.Now()));
     return violation_.empty();
 }
 
 void Simulator::RunReplay() {
     Game& game = world_.TheGame;
     VirtualTimers& timers = world_.Timers;
-    world_.Replayed.Load(*replay_);
+    world_.Replayed.Load(*replay_, timers);
     if (options_.Verify)
         replayChecker_.emplace(*replay_);
     ReplayPlayer player(*replay_, game, timers, world_.Draws, world_.Store);
@@ -134,8 +136,10 @@ void Simulator::RunReplay() {
         [this, &game](const InputEvent&) { observer_.Look(game); });
     player.Begin();
     observer_.Rebase(game);
+    // Until every record has been given, even one stamped with the end time after a wait has
+    // already brought the clock there.
     const std::int64_t end = player.EndTime();
-    while (timers.Now() < end && violation_.empty())
+    while (!player.Done() && violation_.empty())
         player.RunTo(std::min<std::int64_t>(timers.Now() + kGameTickMs, end));
     if (replayChecker_ && difference_.empty() && !replayChecker_->AtEnd(game, timers.Now()))
         difference_ = replayChecker_->Difference();

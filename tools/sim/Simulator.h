@@ -5,7 +5,9 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/Replay.h"
+#include "game/Input.h"
+#include "game/ReplayPlayer.h"
+#include "game/ReplayRecorder.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "presentation/SurfaceCanvas.h"
@@ -34,14 +36,14 @@ class SimWorld {
     SilentSound Sounds;
     AutoDialogs Answers;
     ReplayRecorder Recorder;
-    RecordingDialogs Recording{Answers, Recorder, [this] { return Timers.Now(); }};
+    RecordingDialogs Recording{Answers, Recorder, Timers};
     ReplayDialogs Replayed;
     MemoryStore Store;
     SeededRandom Draws;
     FixedClock Time;
     LoadedPictures Pictures;
     Game TheGame;
-    InputEntry Entry{TheGame, Timers, Draws};
+    InputEntry Entry{TheGame, Timers, Draws, Store};
 };
 
 std::string_view PhaseName(Phase phase);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-sim: runs the game without a window and prints a one-line JSON summary.
-#include "game/Replay.h"
+#include "game/ReplayFormat.h"
 #include "sim/Options.h"
 #include "sim/Simulator.h"
 
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,14 +18,16 @@ namespace {
 // The replay named on the command line, or nothing after saying why it cannot be read.
 std::optional<quorvel::Replay> ReadReplay(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(file && text << file.rdbuf())) {
+    // An empty file reads as empty text; the parser then says what is wrong with it.
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
         std::cerr << "quorvel-sim: " << path << ": cannot be read (" << std::strerror(errno)
                   << ")\n";
         return std::nullopt;
     }
     std::string error;
-    std::optional<quorvel::Replay> replay = quorvel::ParseReplay(text.str(), error);
+    std::optional<quorvel::Replay> replay = quorvel::ParseReplayFile(path, text, error);
     if (!replay)
         std::cerr << "quorvel-sim: " << path << ": " << error << "\n";
     return replay;

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The paths that once made a replay differ from its game, played with the real window: a menu
+# opened and closed on the opening screen, an arrow key held down into Play, the first-play
+# dialog answered, lasers fired, About opened in the middle of the game, then Reset. The kept
+# replay must verify in the simulator; then SIGTERM ends a second game as Exit would, and the
+# replay window, ended the same way, leaves no scratch folder behind.
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+sim="$(dirname "$1")/quorvel-sim"
+
+settings <<'CONF'
+[Game Options]
+Show Play Info=True
+[Play Options]
+Control Paddle with Mouse=False
+[Sounds]
+Play Sounds=False
+CONF
+
+start_display
+export QT_LOGGING_RULES="quorvel.replay.info=true"
+start_game "$1"
+
+# Waits until the game log says a replay was kept; prints the file.
+kept_replay() {
+    local n=$1 line
+    for _ in $(seq 100); do
+        [ "$(grep -c "replay kept" "$work/game.log")" -ge "$n" ] && break
+        sleep 0.2
+    done
+    line=$(grep "replay kept" "$work/game.log" | sed -n "${n}p")
+    [ -n "$line" ] || { echo "FAIL: replay $n was not kept" >&2; cat "$work/game.log" >&2; exit 1; }
+    sed -E 's/^.*replay kept: (.*) \(.*$/\1/' <<<"$line"
+}
+
+verify() {
+    if ! "$sim" --replay "$1" --verify; then
+        echo "FAIL: quorvel-sim does not verify $1" >&2
+        cat "$1" >&2
+        exit 1
+    fi
+}
+
+xdotool key alt+o
+sleep 0.4
+xdotool key Escape
+sleep 0.3
+xdotool keydown Right
+sleep 0.4
+xdotool key Return      # Play, with the arrow still held: the first-play dialog opens
+sleep 1.2
+xdotool key Return      # its OK
+xdotool keyup Right
+sleep 1.5
+xdotool key space
+sleep 0.4
+xdotool key space keydown Left
+sleep 0.3
+xdotool keyup Left
+xdotool key alt+h
+sleep 0.3
+xdotool key a           # Help > About, while the game runs
+sleep 1.2
+xdotool key Return
+sleep 1.5
+xdotool key d space
+sleep 1
+xdotool key ctrl+r
+first=$(kept_replay 1)
+echo "first game: $first"
+verify "$first"
+
+# A second game ended by SIGTERM is kept as Exit keeps it, without the question.
+xdotool key Return
+sleep 1.2
+xdotool key Return
+sleep 2
+kill -TERM "${pids[-1]}"
+second=$(kept_replay 2)
+echo "second game: $second"
+verify "$second"
+if ls "$HOME"/.local/share/Quorvel/replays/*.part >/dev/null 2>&1; then
+    echo "FAIL: a part file was left behind" >&2
+    exit 1
+fi
+grep -q "^Show Play Info=" "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf" ||
+    { echo "FAIL: the settings were not stored at SIGTERM" >&2; exit 1; }
+
+# The replay window ended by SIGTERM removes its scratch folder.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+"$1" --replay "$first" >"$work/replay.log" 2>&1 &
+viewer=$!
+pids+=("$viewer")
+for _ in $(seq 100); do
+    ls "$TMPDIR"/* >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 1
+kill -TERM "$viewer"
+wait "$viewer" || true
+if ls "$TMPDIR"/* >/dev/null 2>&1; then
+    echo "FAIL: the replay window left $(ls "$TMPDIR") behind" >&2
+    exit 1
+fi
+echo "PASS"
