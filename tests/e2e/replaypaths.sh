@@ -44,37 +44,47 @@ verify() {
 
 xdotool key alt+o
 sleep 0.4
-xdotool key Escape
+xdotool key Escape Escape # the menu, then the menu bar's keyboard mode
 sleep 0.3
+xdotool windowfocus --sync "$wid" 2>/dev/null || true # the menu bar lets the keys go
 xdotool keydown Right
 sleep 0.4
 xdotool key Return      # Play, with the arrow still held: the first-play dialog opens
 sleep 1.2
 xdotool key Return      # its OK
 xdotool keyup Right
-sleep 1.5
+# Without a window manager nobody gives the focus back when a dialog closes; a player clicks.
+refocus() { xdotool windowfocus --sync "$wid" 2>/dev/null || true; }
+refocus
+sleep 0.8
 xdotool key space
-sleep 0.4
-xdotool key space keydown Left
 sleep 0.3
-xdotool keyup Left
-xdotool key alt+h
+xdotool key alt+h Right # Help, past High Scores with the same mnemonic
 sleep 0.3
-xdotool key a           # Help > About, while the game runs
+xdotool key a           # About, while the game runs
 sleep 1.2
 xdotool key Return
-sleep 1.5
-xdotool key d space
+refocus
+xdotool key space keydown Left
+sleep 0.3
+xdotool keyup Left key d
 sleep 1
 xdotool key ctrl+r
 first=$(kept_replay 1)
 echo "first game: $first"
+# The recording holds what happened: the held arrow in its starting state, the first-play
+# dialog and About with their moments.
+for record in "^latches 39 " " dialog info [0-9]* 0 " " dialog about " " about$"; do
+    grep -q "$record" "$first" || { echo "FAIL: no \"$record\" in the replay" >&2; cat "$first" >&2; exit 1; }
+done
 verify "$first"
 
 # A second game ended by SIGTERM is kept as Exit keeps it, without the question.
+refocus
 xdotool key Return
 sleep 1.2
 xdotool key Return
+refocus
 sleep 2
 kill -TERM "${pids[-1]}"
 second=$(kept_replay 2)

@@ -170,27 +170,27 @@ void PlaySession(std::uint32_t seed, Figures& figures) {
         InputKind::Settings,   InputKind::KeyMapping,      InputKind::CustomizeBackground,
         InputKind::PlaySounds, InputKind::ClearHighScores, InputKind::HighScoreWebSite};
     constexpr std::int16_t kKeys[] = {37, 39, 32, 65, 68, 83, 87, 73, 81, 69, 90, 17};
-    for (int step = 0; step < 400; ++step) {
-        const int what = pick(100);
-        if (what < 40)
+    for (int step = 0; step < 800; ++step) {
+        const int what = pick(1000);
+        if (what < 450)
             live.Timers.AdvanceBy(std::int64_t{kGameTickMs} * (1 + pick(40)) + pick(25));
-        else if (what < 52)
+        else if (what < 570)
             apply(InputKind::KeyDown, kKeys[pick(static_cast<int>(std::size(kKeys)))]);
-        else if (what < 58)
+        else if (what < 630)
             apply(InputKind::KeyUp);
-        else if (what < 68)
+        else if (what < 730)
             apply(InputKind::MouseMove, 0, pick(900) + 0.5 * pick(2), 300 + pick(200));
-        else if (what < 71)
+        else if (what < 760)
             apply(InputKind::MouseMoveOverLabel, 0, pick(900));
-        else if (what < 75)
+        else if (what < 800)
             apply(InputKind::MouseDown, static_cast<std::int16_t>(1 << pick(3)));
-        else if (what < 85)
+        else if (what < 900)
             apply(InputKind::Play);
-        else if (what < 94)
+        else if (what < 975)
             apply(kMenu[pick(static_cast<int>(std::size(kMenu)))]);
-        else if (what < 96)
+        else if (what < 985)
             apply(InputKind::Reset);
-        else if (what < 98)
+        else if (what < 995)
             apply(pick(2) ? InputKind::DemoMode : InputKind::InvulnerableMode);
         else if (!apply(InputKind::Exit))
             continue; // the player kept the game
@@ -209,7 +209,7 @@ void PlaySession(std::uint32_t seed, Figures& figures) {
 
 TEST(ReplayProperty, EveryGameOfRandomSessionsReplaysExactly) {
     const char* wanted = std::getenv("QUORVEL_REPLAY_SESSIONS");
-    const int sessions = wanted ? std::atoi(wanted) : 150;
+    const int sessions = wanted ? std::atoi(wanted) : 200;
     Figures figures;
     for (int s = 1; s <= sessions && !HasFatalFailure(); ++s)
         PlaySession(static_cast<std::uint32_t>(s), figures);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace quorvel {
@@ -351,6 +353,61 @@ TEST(Replay, ARecordStampedEarlierThanTheOneBeforeItIsRefused) {
     std::string error;
     EXPECT_FALSE(ParseReplay(early, error));
     EXPECT_NE(error.find("earlier than the one before it"), std::string::npos) << error;
+}
+
+std::string ReproFile(const std::string& name) {
+    std::ifstream file(std::string(QUORVEL_REPLAY_REPRO_DIR "/") + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Files that once made a replay differ or stalled the reader. All were written in format 1,
+// which lacks part of the starting state: each is refused at once with a line that says so.
+// As format 2, the two damaged ones are refused at once for what is damaged in them.
+TEST(Replay, TheReportedFilesAreAnsweredAtOnce) {
+    for (const char* name :
+         {"key-before-play.replay", "random-aim-carried-over.replay", "steps-at-end.replay",
+          "clock-overflow.replay", "seed-draws-hang.replay"}) {
+        std::string error;
+        EXPECT_FALSE(ParseReplayFile(name, ReproFile(name), error)) << name;
+        EXPECT_NE(error.find("format 1, which left out part of the game's starting state"),
+                  std::string::npos)
+            << error;
+    }
+    const struct {
+        const char* Name;
+        std::string_view Expected;
+    } damaged[] = {{"clock-overflow.replay", "line 4: damaged clock record"},
+                   {"seed-draws-hang.replay", "100000000000 draws from its seed, more than"}};
+    for (const auto& d : damaged) {
+        std::string error;
+        const std::string text =
+            Replaced(ReproFile(d.Name), "quorvel-replay 1", "quorvel-replay 2");
+        EXPECT_FALSE(ParseReplay(text, error, true)) << d.Name;
+        EXPECT_NE(error.find(d.Expected), std::string::npos) << error;
+    }
+}
+
+// Far more draws than a replay repeats: the generator's state travels in the file instead.
+TEST(Replay, ARandomSourceFarFromItsSeedIsRestoredFromItsState) {
+    SeededRandom live(42);
+    for (std::uint64_t i = 0; i <= kMaxReplayedDraws; ++i)
+        live.Next();
+    World w(false, 42);
+    w.Entry.SetRecorder(&w.Recorder);
+    w.G.StartUp();
+    w.Random = live;
+    w.Apply(InputKind::Play);
+    w.Tick(200);
+    const std::string text = w.Recorder.Finish(CaptureEnd(w.G, w.Timers.Now()));
+    EXPECT_NE(text.find("\nengine "), std::string::npos);
+    std::string error;
+    const std::optional<Replay> replay = ParseReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+    World r(true, 1);
+    EXPECT_EQ(ReplayAndCheck(*replay, r), "");
+    EXPECT_EQ(r.Random.Draws(), w.Random.Draws());
+    EXPECT_EQ(r.Random.Next(), w.Random.Next());
 }
 
 TEST(ReplayRetention, TheLastTwentyAndEveryGameInTheTableAreKept) {

@@ -170,6 +170,28 @@ struct CheckedGame {
     std::string Check() { return Checker.Check(World.TheGame, Counts, World.Sounds); }
 };
 
+// A game whose last record is stamped with its end time, which the Play command's waits had
+// already reached: the replay still gives it, so the game it verifies is the one recorded.
+TEST(SimReplay, RecordsStampedWithTheEndTimeAreGivenToo) {
+    SimWorld live(5);
+    live.Entry.SetRecorder(&live.Recorder);
+    live.TheGame.StartUp();
+    live.Entry.Apply(InputEvent{.Kind = InputKind::Play});
+    live.Entry.Apply(InputEvent{.Kind = InputKind::Reset});
+    const std::string text = live.Recorder.Finish(CaptureEnd(live.TheGame, live.Timers.Now()));
+    std::string error;
+    std::optional<Replay> replay = ParseReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->Events.back().Time, replay->End->Mark.Time);
+
+    SimOptions options;
+    options.Verify = true;
+    Simulator simulator(options, std::move(replay));
+    simulator.Run();
+    EXPECT_EQ(simulator.Difference(), "");
+    EXPECT_EQ(simulator.TheGame().State.GamePhase, Phase::Idle);
+}
+
 TEST(SimChecks, EachBrokenInvariantIsReported) {
     const std::vector<std::pair<std::string, std::function<void(GameState&)>>> breaks{
         {"score", [](GameState& s) { s.Score = -30; }},

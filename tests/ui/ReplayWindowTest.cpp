@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Replays made by the window itself: games played through the window's own timer driver on a
+// clock moved by hand, with modal dialogs open while timers come due, must replay exactly in a
+// headless core; and the replay window draws what the game drew and says when it drifts.
+#include "game/Levels.h"
+#include "game/ReplayRecorder.h"
+#include "tests/game/ReplayCheck.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/DataFolder.h"
+#include "ui/FieldWidget.h"
+#include "ui/ReplayFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <sys/file.h>
+
+namespace quorvel {
+namespace {
+
+using test::Find;
+using test::WindowFixture;
+
+// A live window whose wall clock the test moves, keeping its replays in a folder of its own.
+struct RecordingWindow : WindowFixture {
+    QTemporaryDir Data;
+    std::int64_t Wall = 0;
+    MainWindow* W = nullptr;
+
+    RecordingWindow() {
+        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
+        W = &Open();
+        W->Driver().SetWallClock([this] { return Wall; });
+    }
+    // Moves the wall clock on and lets the driver run what came due.
+    void Pass(std::int64_t ms) {
+        Wall += ms;
+        W->Driver().CatchUp();
+        QApplication::processEvents();
+    }
+    void Key(int key, bool down) {
+        if (down)
+            QTest::keyPress(W->Field(), static_cast<Qt::Key>(key));
+        else
+            QTest::keyRelease(W->Field(), static_cast<Qt::Key>(key));
+    }
+    // Gives a menu command; every dialog it opens stays open while the clock runs on `open`
+    // ms, then is closed.
+    void Dialog(const char* action, std::int64_t open) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [this, open] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                for (std::int64_t t = 0; t < open; t += 40)
+                    Pass(40);
+                modal->close();
+            }
+        });
+        closer.start(5);
+        Find<QAction>(W, action)->trigger();
+        closer.stop();
+        QApplication::processEvents();
+    }
+    std::vector<QString> Kept() {
+        const QDir dir(Data.path() + "/Quorvel/replays");
+        std::vector<QString> files;
+        for (const QString& name : dir.entryList({"game-*.replay"}, QDir::Files, QDir::Name))
+            files.push_back(dir.filePath(name));
+        return files;
+    }
+};
+
+std::string ReadAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+// Plays one game through the window with a seeded restless player, then resets it.
+void PlayThroughTheWindow(RecordingWindow& f, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    f.W->GameCore().State.MouseControl = pick(2) == 1;
+    // Input before Play: a key held down on the opening screen, and a dialog.
+    f.Key(Qt::Key_Right, true);
+    f.Pass(30 + pick(200));
+    f.Dialog("mnuRules", 100 + pick(300));
+    Find<QPushButton>(f.W, "cmdPlay")->click();
+    constexpr int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_A,
+                             Qt::Key_D,    Qt::Key_S,     Qt::Key_W};
+    constexpr const char* kDialogs[] = {"mnuAbout", "mnuRules", "mnuViewHighScores",
+                                        "mnuKeyMapping", "mnuSettings"};
+    for (int step = 0; step < 120 && f.W->GameCore().State.GameInProgress; ++step) {
+        const int what = pick(20);
+        if (what < 9)
+            f.Pass(1 + pick(120));
+        else if (what < 13)
+            f.Key(kKeys[pick(7)], pick(3) != 0);
+        else if (what < 15)
+            QTest::mouseMove(f.W->Field(), QPoint(20 + pick(850), 300 + pick(180)));
+        else if (what < 17)
+            f.Dialog(kDialogs[pick(5)], pick(2) ? 0 : 25 * pick(40) + pick(25));
+        else
+            Find<QPushButton>(f.W, "cmdPlay")->click(); // pause, resume, next level or life
+    }
+    f.Key(Qt::Key_Right, false);
+    if (f.W->GameCore().State.GameInProgress)
+        Find<QPushButton>(f.W, "cmdReset")->click();
+    QApplication::processEvents();
+}
+
+TEST(ReplayWindow, GamesPlayedThroughTheWindowsTimerDriverReplayExactly) {
+    RecordingWindow f;
+    for (std::uint32_t game = 1; game <= 4; ++game)
+        PlayThroughTheWindow(f, game);
+    const std::vector<QString> kept = f.Kept();
+    ASSERT_EQ(kept.size(), 4u);
+    for (const QString& file : kept) {
+        const std::string text = ReadAll(file);
+        EXPECT_NE(text.find(" dialog "), std::string::npos);
+        EXPECT_EQ(test::ReplayedDifference(text, nullptr), "") << text;
+    }
+}
+
+// Runs the window's event loop until `done` holds, for two seconds at most.
+bool Within2s(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 2000)
+        QTest::qWait(10);
+    return done();
+}
+
+TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
+    std::string text;
+    {
+        RecordingWindow f;
+        Find<QPushButton>(f.W, "cmdPlay")->click();
+        f.Pass(1200);
+        f.Key(Qt::Key_Space, true); // a laser, so that the recording scores
+        f.Key(Qt::Key_Space, false);
+        for (int i = 0; i < 40; ++i)
+            f.Pass(25);
+        Find<QPushButton>(f.W, "cmdReset")->click();
+        ASSERT_EQ(f.Kept().size(), 1u);
+        text = ReadAll(f.Kept().front());
+    }
+    std::string error;
+    const std::optional<Replay> replay = ParseReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+
+    // The window is shown, and becomes active, only after the recorded Play built the level.
+    MemoryStore store;
+    MainWindow w(store, FindDataFolder(QStringLiteral(QUORVEL_DATA_FOLDER "/"), QString()), 1,
+                 nullptr, &*replay, "game.replay");
+    ASSERT_TRUE(Within2s([&] { return w.GameCore().State.GameInProgress; }));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(Within2s([&] { return w.isActiveWindow(); }));
+    const GameState& s = w.GameCore().State;
+    int visible = 0;
+    for (int j = 0; j < s.BrickCount; ++j) {
+        if (!s.Brick[j].Visible)
+            continue;
+        ++visible;
+        EXPECT_EQ(s.Brick[j].Picture, PictureForHits(s.BrickHitsLeft[j])) << "brick " << j;
+    }
+    EXPECT_GT(visible, 0);
+
+    // A recording whose marks the game no longer meets: the caption says so.
+    Replay drifting = *replay;
+    ASSERT_FALSE(drifting.Marks.empty());
+    drifting.Marks.front().Score += 5;
+    MemoryStore store2;
+    MainWindow d(store2, FindDataFolder(QStringLiteral(QUORVEL_DATA_FOLDER "/"), QString()), 1,
+                 nullptr, &drifting, "drift.replay");
+    d.show();
+    QTest::keyPress(d.Field(), Qt::Key_Right); // four times as fast
+    EXPECT_TRUE(Within2s([&] { return d.windowTitle().contains("ended"); }))
+        << d.windowTitle().toStdString();
+    EXPECT_TRUE(d.windowTitle().contains("differs from its recording"))
+        << d.windowTitle().toStdString();
+    EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
+}
+
+// A game cut short leaves its ".part" file: the next start closes it as a replay that both
+// tools read and verify as far as it went; a part another window still writes stays; one that
+// is not even the start of a replay goes.
+TEST(ReplayShelf, PartFilesLeftByKilledGamesBecomeCutReplays) {
+    std::string text;
+    {
+        RecordingWindow f;
+        Find<QPushButton>(f.W, "cmdPlay")->click();
+        for (int i = 0; i < 120; ++i)
+            f.Pass(25);
+        Find<QPushButton>(f.W, "cmdReset")->click();
+        text = ReadAll(f.Kept().front());
+    }
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const std::string& content) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+    };
+    // Killed mid-line, just after the game's first mark.
+    const std::size_t cut = text.find('\n', text.find(" mark ")) + 4;
+    write("game-20261217-101010-001.part", text.substr(0, cut));
+    write("game-20261217-101011-002.part", "quorvel-rep");
+    write("game-20261217-101012-003.part", text.substr(0, cut));
+    QFile running(folder.filePath("game-20261217-101012-003.part"));
+    ASSERT_TRUE(running.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ReplayShelf shelf(folder.path());
+    shelf.RecoverCutGames();
+    const QDir dir(folder.path());
+    EXPECT_EQ(dir.entryList({"*.part"}, QDir::Files), QStringList{"game-20261217-101012-003.part"});
+    ASSERT_EQ(dir.entryList({"*.replay"}, QDir::Files),
+              QStringList{"game-20261217-101010-001.replay"});
+    QString error;
+    const std::optional<Replay> replay =
+        LoadReplayFile(dir.filePath("game-20261217-101010-001.replay"), error);
+    ASSERT_TRUE(replay) << error.toStdString();
+    ASSERT_TRUE(replay->CutAt);
+    EXPECT_FALSE(replay->End);
+    EXPECT_EQ(*replay->CutAt, replay->Marks.back().Time);
+    EXPECT_EQ(
+        test::ReplayedDifference(ReadAll(dir.filePath("game-20261217-101010-001.replay")), nullptr),
+        "");
+    // The part file of the running game reads as the unfinished game it is, in both tools.
+    EXPECT_TRUE(LoadReplayFile(dir.filePath("game-20261217-101012-003.part"), error));
+}
+
+TEST(ReplayShelf, AnEmptyFileGetsTheSameLineFromEveryReader) {
+    QTemporaryDir folder;
+    QFile empty(folder.filePath("empty.replay"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QString error;
+    EXPECT_FALSE(LoadReplayFile(empty.fileName(), error));
+    EXPECT_EQ(error, empty.fileName() + ": an empty file is not a replay");
+}
+
+} // namespace
+} // namespace quorvel
