@@ -16,12 +16,7 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installe
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     skip "the AT-SPI bindings (gir1.2-atspi-2.0) are not installed"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=False
-CONF
+settings
 
 export GAME="$1" HERE="$here" WORK="$work"
 # A private session bus for the accessibility bus, weston on its own socket, then the game.
