@@ -21,6 +21,7 @@ settings
 export GAME="$1" HERE="$here" WORK="$work"
 export -f wait_until gone
 # A private session bus for the accessibility bus, weston on its own socket, then the game.
+status=0
 timeout 120 dbus-run-session -- bash -c '
     set -u
     weston --backend=headless-backend.so --socket=quorvel-test --idle-time=0 \
@@ -41,8 +42,7 @@ timeout 120 dbus-run-session -- bash -c '
     kill $weston_pid 2>/dev/null
     echo "game exit status $game" >>"$WORK/drive.log"
     [ $drive -eq 0 ] && [ $game -eq 0 ]
-' 2>"$work/bus.log"
-status=$?
+' 2>"$work/bus.log" || status=$?
 cat "$work/drive.log"
 if [ $status -ne 0 ]; then
     echo "FAIL: the Wayland run did not go as planned" >&2
