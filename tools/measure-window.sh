@@ -45,12 +45,7 @@ lbreakout=$(PATH="$PATH:/usr/games" command -v lbreakout2 || true)
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/tests/e2e/lib.sh"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=False
-CONF
+settings
 
 # CPU ticks (user + system, every thread) a process has used so far.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -70,10 +65,7 @@ text_start=$(awk '$1 == "text" { print $4 }' "$work/startup.txt")
 text_ratio=$(awk '/^over the text window/ { print $5 }' "$work/startup.txt")
 
 start_game "$bin/quorvel"
-game_pid=${pids[-1]}
-xdotool key alt+o
-sleep 0.5
-xdotool key m # Demo Mode starts a game that plays itself
+menu alt+o m # Demo Mode starts a game that plays itself
 # LBreakout2 once the game needs no more keys: none of them can reach it.
 lb_pid=""
 if [ -n "$lbreakout" ]; then

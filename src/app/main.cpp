@@ -5,6 +5,7 @@
 #include "ui/DataFolder.h"
 #include "ui/DialogStyle.h"
 #include "ui/ExitAfterFirstPaint.h"
+#include "ui/FieldPainter.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
 #include "ui/ReplayFiles.h"
@@ -28,9 +29,6 @@ Q_LOGGING_CATEGORY(lcGame, "quorvel.game", QtInfoMsg)
 } // namespace
 
 int main(int argc, char** argv) {
-    // The field repaints a few small rectangles 40 times a second. Plain image uploads cost
-    // the X connection less for that than shared-memory ones, which wait for the server to
-    // confirm each one, so the game asks for them unless the user chose otherwise.
     // Without a display Qt would abort with advice to reinstall; say what is really missing.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -39,8 +37,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     quorvel::InstallRepeatFilter();
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Plain image uploads, not shared-memory ones, which cost the field's few small rectangles
+    // a tick more (see FieldPainter.h): asked for before the application connects.
+    quorvel::AskForPlainUploads();
     QApplication app(argc, argv);
     quorvel::ExitAfterFirstPaintIfAsked(app);
     QApplication::setApplicationName(quorvel::ProductTitle());

@@ -4,15 +4,12 @@
 #include "game/Numbers.h"
 #include "ui/Fonts.h"
 
-#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvel {
 
@@ -35,40 +32,6 @@ int Nearest(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
 
-// Pixels a join may add that nothing changed in: about what one more rectangle costs to paint
-// and upload, a ball's old and new place, stepped over the changed-area tiles, are one.
-constexpr int kJoinSlack = 1024;
-// Past this many the tick is a rare big one (a level's bricks); pairing them all costs more
-// than it saves.
-constexpr std::size_t kMaxJoined = 64;
-
-// The joins below use only QRect's inline accessors: its set operators are calls into Qt,
-// which at forty ticks a second and a few dozen pairs cost more than the joins save.
-long long Area(const QRect& r) {
-    return static_cast<long long>(r.width()) * r.height();
-}
-
-// The common part of a and b; empty when they do not meet.
-QRect Common(const QRect& a, const QRect& b) {
-    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
-                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
-}
-
-bool Holds(const QRect& outer, const QRect& inner) {
-    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
-           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
-}
-
-// Whether the box around a and b takes in part of k that neither of them holds.
-bool TakesIn(const QRect& box, const QRect& a, const QRect& b, const QRect& k) {
-    const QRect inBox = Common(k, box);
-    return !inBox.isEmpty() && !Holds(a, inBox) && !Holds(b, inBox);
-}
-
-// Bands of this much keep Qt's buffer small; cutting costs the big repaints, a level's start or
-// a new background, a few more requests.
-constexpr int kFlushBytes = 128 * 1024;
-
 int MouseButtonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -84,60 +47,12 @@ int MouseButtonCode(Qt::MouseButton button) {
 
 } // namespace
 
-void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRect>& keepOut) {
-    if (rects.size() > kMaxJoined)
-        return;
-    // Until a pass joins nothing: a grown rectangle may now reach one it missed before.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size();) {
-                const QRect& a = rects[i];
-                const QRect& b = rects[j];
-                const QRect box(
-                    QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-                    QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-                const QRect common = Common(a, b);
-                const long long added =
-                    Area(box) - Area(a) - Area(b) + (common.isEmpty() ? 0 : Area(common));
-                const bool join =
-                    added <= slack && (added == 0 || std::none_of(keepOut.begin(), keepOut.end(),
-                                                                  [&](const QRect& k) {
-                                                                      return TakesIn(box, a, b, k);
-                                                                  }));
-                if (!join) {
-                    ++j;
-                    continue;
-                }
-                rects[i] = box;
-                rects[j] = rects.back(); // j now holds one not yet tried against i
-                rects.pop_back();
-                joined = true;
-            }
-        }
-    }
-}
-
-std::vector<QRegion> FlushBands(const QRegion& region, int maxBytes) {
-    const bool big = std::any_of(region.begin(), region.end(),
-                                 [&](const QRect& r) { return Area(r) * 4 > maxBytes; });
-    if (!big)
-        return {region};
-    std::vector<QRegion> bands;
-    const QRect box = region.boundingRect();
-    const int rows = std::max(1, maxBytes / (4 * box.width()));
-    for (int top = box.top(); top <= box.bottom(); top += rows) {
-        QRegion band = region & QRect(box.left(), top, box.width(), rows);
-        if (!band.isEmpty())
-            bands.push_back(std::move(band));
-    }
-    return bands;
-}
-
 FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
     : QFrame(parent), canvas_(canvas),
       image_(reinterpret_cast<uchar*>(canvas.Field().Data()), canvas.Field().Width(),
-             canvas.Field().Height(), canvas.Field().Width() * 4, QImage::Format_RGB32) {
+             canvas.Field().Height(), canvas.Field().Width() * 4, QImage::Format_RGB32),
+      painter_(*this, QPoint(kBorder, kBorder), image_.size(), FieldPaintPathFromEnvironment(),
+               [this](QPainter& painter, const QRect& area) { PaintArea(painter, area); }) {
     setObjectName(QStringLiteral("picGameField"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
@@ -339,71 +254,8 @@ void FieldWidget::Sync(const GameState& state, const ViewState& view) {
         unshown_.clear();
         for (const Rect& r : canvas_.Dirty())
             unshown_.emplace_back(r.X, r.Y, r.W, r.H);
-        JoinNearbyRects(changed_, kJoinSlack, unshown_);
-        PaintChanged();
+        painter_.Show(changed_, unshown_);
         changed_.clear();
-    }
-}
-
-void FieldWidget::PaintChanged() {
-    QWidget* top = window();
-    QBackingStore* store = top->backingStore();
-    QWindow* shown = top->windowHandle();
-    // Scaled screens round the rectangles' edges; Qt's own paint clips them the way the rest
-    // of the window expects.
-    const bool straight = store && shown && shown->isExposed() && isVisible() &&
-                          devicePixelRatio() == 1.0 && updatesEnabled();
-    // Whatever lies over the field, a label or the darkness cover, Qt paints itself, and the
-    // field under it with it.
-    covering_.clear();
-    const QPoint toField(kBorder, kBorder);
-    const QRect field(0, 0, image_.width(), image_.height());
-    const auto noteCovering = [&](const QObject* o, QPoint toWidget) {
-        const auto* w = qobject_cast<const QWidget*>(o);
-        if (!w || w == this || w->isWindow() || !w->isVisible())
-            return;
-        const QRect over = Common(w->geometry().translated(toWidget - toField), field);
-        if (!over.isEmpty())
-            covering_.push_back(over);
-    };
-    if (straight) {
-        for (const QObject* o : children())
-            noteCovering(o, QPoint(0, 0));
-        if (parentWidget()) {
-            const QPoint toWidget = -pos();
-            for (const QObject* o : parentWidget()->children())
-                noteCovering(o, toWidget);
-        }
-    }
-    const auto mine = [&](const QRect& r) {
-        return straight && std::none_of(covering_.begin(), covering_.end(),
-                                        [&](const QRect& c) { return !Common(c, r).isEmpty(); });
-    };
-    const auto qtsOwn = std::partition(changed_.begin(), changed_.end(), mine);
-
-    if (qtsOwn != changed_.begin()) {
-        const QPoint onWindow = mapTo(top, toField);
-        QRegion region;
-        for (auto r = changed_.begin(); r != qtsOwn; ++r)
-            region += r->translated(onWindow);
-        store->beginPaint(region);
-        {
-            QPainter painter(store->paintDevice());
-            painter.translate(onWindow);
-            // The joined rectangles rather than the region's: a region cuts rectangles that
-            // share rows into bands, more pieces for the same pixels.
-            for (auto r = changed_.begin(); r != qtsOwn; ++r)
-                PaintArea(painter, *r);
-        }
-        store->endPaint();
-        for (const QRegion& band : FlushBands(region, kFlushBytes))
-            store->flush(band, shown);
-    }
-    if (qtsOwn != changed_.end()) {
-        QRegion region;
-        for (auto r = qtsOwn; r != changed_.end(); ++r)
-            region += r->translated(toField);
-        repaint(region);
     }
 }
 

@@ -2,12 +2,14 @@
 // picGameField: the playing field. It paints the off-screen image the rules draw into, and
 // above it the display elements of the view state: bricks, paddle, guide line, the large
 // labels and the darkness cover. Only rectangles that changed are repainted, at once, when the
-// window syncs with the game, so a tick is shown in the same pass of the event loop.
+// window syncs with the game, so a tick is shown in the same pass of the event loop; how they
+// reach the screen is FieldPainter's business.
 #pragma once
 
 #include "game/GameState.h"
 #include "game/ViewState.h"
 #include "presentation/SurfaceCanvas.h"
+#include "ui/FieldPainter.h"
 
 #include <QFrame>
 #include <QImage>
@@ -21,19 +23,6 @@ class QLabel;
 class QPainter;
 
 namespace quorvel {
-
-// Joins rectangles whose bounding box covers at most `slack` pixels that neither covers, so a
-// tick repaints and uploads a few compact areas instead of many slivers: each rectangle costs
-// the window system a request of its own. A join is not made where the box would take in part
-// of `keepOut`, changes not to be shown yet. The order of the rectangles is not kept.
-void JoinNearbyRects(std::vector<QRect>& rects, int slack, const std::vector<QRect>& keepOut);
-
-// The region cut into bands of rows, to be shown one after another, where a rectangle of it
-// holds more than `maxBytes` of 32-bit pixels; the region whole when none does. Qt's X11 back
-// end, without shared memory, copies each rectangle it shows (unless it is the whole window)
-// into a buffer of the rectangle's size, which it keeps for good: one showing of the whole
-// field would hold on to 1.7 MB for the rest of the game.
-std::vector<QRegion> FlushBands(const QRegion& region, int maxBytes);
 
 class FieldWidget final : public QFrame {
     Q_OBJECT
@@ -81,10 +70,6 @@ class FieldWidget final : public QFrame {
     void ShowDarkness(bool show);
     // The field's image and elements in one rectangle of the field, in field coordinates.
     void PaintArea(QPainter& painter, const QRect& area);
-    // Paints the changed rectangles into the window's backing store and shows them, without
-    // the round of Qt's repaint, which costs several times the painting itself at 40 ticks a
-    // second. Qt repaints those under another widget, and all of them on a scaled screen.
-    void PaintChanged();
     // Bricks, paddle and guide line where they meet the area, in field coordinates.
     void PaintElements(QPainter& painter, const QRect& area);
     QRect CellRect(const BrickCell& cell) const;
@@ -100,13 +85,13 @@ class FieldWidget final : public QFrame {
 
     SurfaceCanvas& canvas_;
     QImage image_; // shares the field surface's pixels
+    FieldPainter painter_;
     // The guide line's dashes as one line across the whole field draws them, so that a part
     // repainted on its own matches the rest.
     QImage guideLinePicture_;
     QImage paddlePicture_;
-    std::vector<QRect> changed_;  // field coordinates, within the field
-    std::vector<QRect> unshown_;  // what the rules drew since the last present
-    std::vector<QRect> covering_; // widgets over the field, field coordinates
+    std::vector<QRect> changed_; // field coordinates, within the field
+    std::vector<QRect> unshown_; // what the rules drew since the last present
     std::array<QImage, 4> brickPictures_;
     std::array<BrickCell, kBrickCells> bricks_{};
     PaddleView paddle_;

@@ -7,22 +7,21 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-settings <<'CONF'
-[Sounds]
-Play Sounds=False
-CONF
+settings
 # A screen large enough for the window at scale 2.
 start_display 2400x1600x24
 
-# Starts the game at a scale, screenshots its window into $work/shot-SCALE.png, and stops it.
-shot() {
+# Starts the game at a scale, screenshots its window into $work/shot-SCALE.png once it shows
+# the field, and stops it.
+shot_at() {
     local scale=$1
     QT_SCALE_FACTOR=$scale start_game "$2"
-    sleep 1
-    import -window "$wid" "$work/shot-$scale.png"
-    kill "${pids[-1]}"
-    wait "${pids[-1]}" 2>/dev/null || true
-    unset 'pids[-1]'
+    if ! wait_until 20 turquoise_field "$wid" "$scale"; then
+        echo "FAIL: at scale $scale the field was not painted" >&2
+        exit 1
+    fi
+    shot "$wid" "$work/shot-$scale.png"
+    stop_game
 }
 size() { identify -format '%w %h\n' "$1"; }
 # Black pixels (the status texts) in a region WxH+X+Y of a screenshot.
@@ -30,9 +29,9 @@ black() {
     convert "$1" -crop "$2" +repage -fx '(r<0.3&&g<0.3&&b<0.3)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-shot 1 "$1"
-shot 2 "$1"
-shot 1.5 "$1"
+shot_at 1 "$1"
+shot_at 2 "$1"
+shot_at 1.5 "$1"
 read -r w1 h1 < <(size "$work/shot-1.png")
 read -r w2 h2 < <(size "$work/shot-2.png")
 read -r w15 h15 < <(size "$work/shot-1.5.png")

@@ -6,18 +6,13 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-conf="$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"
+table=("High Scores/Current User=Anne")
+for n in $(seq 0 49); do
+    table+=("High Scores/High Score $n=Player $n,$((70 - n)),12/$((1 + n % 28))/2025,$((900000 - n * 1000))")
+done
 {
-    cat <<'CONF'
-; kept by hand
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=False
-[High Scores]
-Current User=Anne
-CONF
-    for n in $(seq 0 49); do echo "High Score $n=Player $n,$((70 - n)),12/$((1 + n % 28))/2025,$((900000 - n * 1000))"; done
+    echo "; kept by hand"
+    settings_text "${table[@]}"
 } >"$work/seed.conf"
 
 start_display
@@ -26,7 +21,6 @@ start_display
 start_on_seed() {
     cp "$work/seed.conf" "$conf"
     start_game "$1"
-    game_pid=${pids[-1]}
 }
 exit_game() { xdotool key alt+x; } # "E&xit"
 

@@ -1,31 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game with sounds on and no audio device at all (no sound server in this private
-# session): play goes on, and the missing device is mentioned once, not once per effect.
+# session): play goes on, and the missing device is mentioned exactly once, not once per effect.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=True
-CONF
-
+settings 'Sounds/Play Sounds=True'
 start_display
 start_game "$1"
-game_pid=${pids[-1]}
-xdotool key Return
-sleep 6 # the ball hits the edges and bricks: several effects
+menu alt+o m # Demo Mode: edge, paddle and brick effects from the first seconds on
+message="No audio device detected"
+if ! wait_log "$work/game.log" "$message" 30; then
+    echo "FAIL: the missing audio device was never mentioned" >&2
+    cat "$work/game.log" >&2
+    exit 1
+fi
+# The demo keeps asking for effects: several more in these seconds, each of which would say it
+# again if the message were not held back.
+sleep 3
 if ! kill -0 "$game_pid" 2>/dev/null; then
     echo "FAIL: the game ended" >&2
     cat "$work/game.log" >&2
     exit 1
 fi
-said=$(grep -c "No audio device detected" "$work/game.log" || true)
-echo "\"No audio device detected\" said $said time(s)"
-if [ "$said" -gt 1 ]; then
-    echo "FAIL: the missing audio device is reported more than once" >&2
+said=$(grep -c "$message" "$work/game.log" || true)
+echo "\"$message\" said $said time(s)"
+if [ "$said" -ne 1 ]; then
+    echo "FAIL: the missing audio device is reported $said times, not once" >&2
     exit 1
 fi
 echo "PASS"

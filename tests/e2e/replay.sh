@@ -6,21 +6,14 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 sim="$(dirname "$1")/quorvel-sim"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Play Options]
-Control Paddle with Mouse=False
-[Sounds]
-Play Sounds=False
-CONF
-
+settings 'Play Options/Control Paddle with Mouse=False'
 start_display
 export QT_LOGGING_RULES="quorvel.replay.info=true"
 start_game "$1"
 
+# The game played: the times between the keys are part of it, not waits.
 xdotool key Return
-sleep 2.5
+sleep 2.5 # the game's own 1.2 s of start-up waits, with room to spare
 xdotool keydown Right
 sleep 0.4
 xdotool keyup Right key space
@@ -30,10 +23,7 @@ sleep 0.3
 xdotool keyup Left key d
 sleep 3
 xdotool key ctrl+r
-for _ in $(seq 50); do
-    grep -q "replay kept" "$work/game.log" && break
-    sleep 0.2
-done
+wait_log "$work/game.log" "replay kept" 10 || true
 kept=$(grep "replay kept" "$work/game.log" || true)
 if [ -z "$kept" ]; then
     echo "FAIL: the game did not say where it kept its replay" >&2
@@ -59,10 +49,7 @@ fi
 
 "$1" --replay "$file" >"$work/replay.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 300); do
-    grep -q "replay ended" "$work/replay.log" && break
-    sleep 0.2
-done
+wait_log "$work/replay.log" "replay ended" 60 || true
 ended=$(grep "replay ended" "$work/replay.log" || true)
 replayed=$(sed -E 's/^.* (\(.*\))$/\1/' <<<"$ended")
 echo "replayed:  $replayed"
@@ -71,7 +58,7 @@ if [ -z "$ended" ] || [ "$replayed" != "$live" ]; then
     cat "$work/replay.log" >&2
     exit 1
 fi
-title=$(xdotool search --onlyvisible --name '^Replay of' getwindowname 2>/dev/null | head -n 1 || true)
+title=$(xdotool getwindowname "$(visible_window '^Replay of')" 2>/dev/null || true)
 echo "replay window: $title"
 case "$title" in
 "Replay of game-"*"(ended)"*) ;;
@@ -90,18 +77,16 @@ head -c 300 "$file" >"$work/cut.replay"
 "$1" --replay "$work/cut.replay" >"$work/cut.log" 2>&1 &
 cut_pid=$!
 pids+=("$cut_pid")
-box=""
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$cut_pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.2
-done
-if [ -z "$box" ]; then
+if ! box=$(wait_window '' 20 --pid "$cut_pid"); then
     echo "FAIL: no message box for a damaged replay" >&2
     cat "$work/cut.log" >&2
     exit 1
 fi
 xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+if ! wait_gone "$cut_pid" 10; then
+    echo "FAIL: the message box for a damaged replay did not close on Enter" >&2
+    exit 1
+fi
 code=0
 wait "$cut_pid" || code=$?
 echo "damaged file: exit $code, $(cat "$work/cut.log")"

@@ -5,42 +5,30 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-settings <<'CONF'
-[Game Options]
-Show Option Info=False
-[Sounds]
-Play Sounds=False
-CONF
-
+settings 'Game Options/Show Option Info=False'
 start_display
 start_game "$1"
-game_pid=${pids[-1]}
 
 # Alt+O opens the Options menu on its first entry; Up wraps round to its last, "&Settings...".
-xdotool key alt+o
-sleep 0.5
-xdotool key Up
-sleep 0.2
+menu alt+o Up
 xdotool key Return
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^Quorvel Settings$' 2>/dev/null | head -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-if [ -z "$dialog" ]; then
+if ! dialog=$(wait_window '^Quorvel Settings$' 10); then
     echo "FAIL: the settings dialog did not open from the menu" >&2
     exit 1
 fi
 xdotool key Return # OK is the default button
-sleep 1
 
-conf="$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"
+play_options() {
+    awk '/^\[/ { section = $0; next } section == "[Play Options]" && /=/ { n++ } END { print n + 0 }' \
+        "$conf"
+}
+nineteen() { [ "$(play_options)" -eq 19 ]; }
+wait_until 10 nineteen || true
 if ! kill -0 "$game_pid" 2>/dev/null; then
     echo "FAIL: the game is no longer running" >&2
     exit 1
 fi
-count=$(awk '/^\[/ { section = $0; next } section == "[Play Options]" && /=/ { n++ } END { print n + 0 }' "$conf")
+count=$(play_options)
 echo "play options stored: $count"
 if [ "$count" -ne 19 ]; then
     echo "FAIL: expected the nineteen play options in the settings file" >&2

@@ -22,34 +22,36 @@ pulseaudio --daemonize=yes --exit-idle-time=-1 -n --use-pid-file=yes \
 stop_pulse() { pulseaudio --kill >/dev/null 2>&1 || true; cleanup; }
 trap stop_pulse EXIT
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Play Options]
-Control Paddle with Mouse=False
-[Sounds]
-Play Sounds=True
-CONF
+settings 'Play Options/Control Paddle with Mouse=False' 'Sounds/Play Sounds=True'
 
-parec -d test.monitor --latency-msec=20 --file-format=wav "$work/rec.wav" &
-pids+=($!)
+# Raw samples, so that what has been recorded so far can be measured while recording goes on.
+parec -d test.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
+    >"$work/rec.raw" &
+recorder=$!
+pids+=("$recorder")
 start_display
 start_game "$1"
-xdotool key Return
-sleep 2
-for _ in 1 2 3 4 5; do # each shot plays "Laser.wav"
+amplitude() {
+    sox -t raw -e signed -b 16 -r 44100 -c 2 "$work/rec.raw" -n stat 2>&1 |
+        awk '/Maximum amplitude/ { print $3 }'
+}
+# Each shot plays "Laser.wav"; shots start once the game's own start-up wait is over. Fired
+# until one is heard.
+heard() {
     xdotool key space
-    sleep 0.4
-done
-sleep 1
-kill "${pids[0]}" 2>/dev/null || true
-sleep 0.3
-
-amplitude=$(sox "$work/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')
-echo "maximum amplitude recorded: ${amplitude:-none}"
-if awk -v a="${amplitude:-0}" 'BEGIN { exit !(a > 0.01) }'; then
+    sleep 0.3
+    awk -v a="$(amplitude)" 'BEGIN { exit !(a > 0.01) }'
+}
+xdotool key Return
+heard=0
+wait_until 15 heard && heard=1
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+if [ "$heard" = 1 ]; then
+    echo "maximum amplitude recorded: $(amplitude)"
     echo "PASS"
 else
+    echo "maximum amplitude recorded: $(amplitude)"
     echo "FAIL: the recording is silent" >&2
     cat "$work/game.log" >&2
     exit 1

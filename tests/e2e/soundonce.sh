@@ -11,13 +11,7 @@ if ! command -v strace >/dev/null || ! strace -f -qq -e trace=none true 2>/dev/n
     exit 77
 fi
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=True
-CONF
-
+settings 'Sounds/Play Sounds=True'
 trace="$work/trace"
 cat >"$work/traced-game" <<SCRIPT
 #!/bin/sh
@@ -26,10 +20,15 @@ SCRIPT
 chmod +x "$work/traced-game"
 start_display
 start_game "$work/traced-game"
-xdotool key alt+o
-sleep 0.5
-xdotool key m # Demo Mode
-sleep 12
+menu alt+o m # Demo Mode: edge, paddle, brick and laser effects take turns
+# The effects load when the first one is asked for. Four more seconds of demo play then show
+# whether playing them reads a file again or starts a thread (the loading is given one second).
+if ! wait_log "$trace" '\.wav"' 30; then
+    echo "FAIL: no effect was played" >&2
+    cat "$work/game.log" >&2
+    exit 1
+fi
+sleep 4
 
 echo "WAV files opened:"
 grep -o '[A-Za-z0-9]*\.wav"' "$trace" | sort | uniq -c

@@ -10,7 +10,6 @@ mkdir -p "$XDG_CONFIG_HOME/Quorvel/Quorvel.conf"
 
 start_display
 start_game "$1"
-game_pid=${pids[-1]}
 
 # The windows titled with the product name alone: the main window, and any message box.
 titled() { xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | wc -l; }
@@ -20,25 +19,16 @@ if [ "$(titled)" -ne 1 ]; then
 fi
 
 xdotool key alt+x # "E&xit"
-boxes=0
-for _ in $(seq 100); do
-    boxes=$(($(titled) - 1))
-    [ "$boxes" -ge 1 ] && break
-    sleep 0.1
-done
-if [ "$boxes" -ne 1 ]; then
+box=$(wait_window '^Quorvel$' 10 --not "$wid") || box=""
+boxes=$(($(titled) - 1))
+if [ -z "$box" ] || [ "$boxes" -ne 1 ]; then
     echo "FAIL: expected one message box at exit, saw $boxes" >&2
     exit 1
 fi
-box=$(xdotool search --onlyvisible --name '^Quorvel$' | grep -vx "$wid" | head -n 1)
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
+if ! wait_gone "$game_pid" 10; then
     echo "FAIL: the game did not end after the message" >&2
     exit 1
 fi

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Drives the game's menus over the accessibility bus for wayland.sh: Options > Demo Mode, a few
-# seconds of play, Game > Reset, Game > Exit. Exits 0 when the game played and was asked to exit.
+# Drives the game's menus over the accessibility bus for wayland.sh: Options > Demo Mode until
+# the demo plays, Game > Reset, Game > Exit. Exits 0 when the game played and was asked to exit.
 import sys
 import time
 
@@ -45,12 +45,27 @@ def choose(app, item):
 app = find_app("Quorvel")
 if app is None:
     sys.exit("the game did not appear on the accessibility bus")
+def wait_for(what, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        if what():
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def title():
+    return app.get_child_at_index(0).get_name()
+
+
+def demo_playing():
+    return title().startswith("Quorvel: ") and find(app, "label", "Game mode: Demo") is not None
+
+
 choose(app, "Demo Mode")
-time.sleep(4)
-title = app.get_child_at_index(0).get_name()
-demo = find(app, "label", "Game mode: Demo") is not None
-print(f"after 4 s of demo mode: title {title!r}, demo label shown: {demo}")
-if not demo or not title.startswith("Quorvel: "):
+playing = wait_for(demo_playing)
+print(f"demo mode: title {title()!r}, playing: {playing}")
+if not playing:
     sys.exit("demo mode did not start a game")
 choose(app, "Reset")
 time.sleep(0.5)

@@ -16,22 +16,18 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installe
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     skip "the AT-SPI bindings (gir1.2-atspi-2.0) are not installed"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=False
-[Sounds]
-Play Sounds=False
-CONF
+settings
 
 export GAME="$1" HERE="$here" WORK="$work"
+export -f wait_until gone
 # A private session bus for the accessibility bus, weston on its own socket, then the game.
+status=0
 timeout 120 dbus-run-session -- bash -c '
     set -u
     weston --backend=headless-backend.so --socket=quorvel-test --idle-time=0 \
         >"$WORK/weston.log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quorvel-test" ] && break; sleep 0.1; done
-    if [ ! -S "$XDG_RUNTIME_DIR/quorvel-test" ]; then
+    if ! wait_until 10 test -S "$XDG_RUNTIME_DIR/quorvel-test"; then
         cat "$WORK/weston.log" >&2; kill $weston_pid; exit 3
     fi
     WAYLAND_DISPLAY=quorvel-test QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -39,16 +35,14 @@ timeout 120 dbus-run-session -- bash -c '
     game_pid=$!
     /usr/bin/python3 -u "$HERE/wayland-drive.py" >"$WORK/drive.log" 2>&1
     drive=$?
-    for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $game_pid 2>/dev/null; then
+    if ! wait_until 10 gone $game_pid; then
         echo "the game did not exit" >>"$WORK/drive.log"; kill $game_pid; drive=1
     fi
     wait $game_pid; game=$?
     kill $weston_pid 2>/dev/null
     echo "game exit status $game" >>"$WORK/drive.log"
     [ $drive -eq 0 ] && [ $game -eq 0 ]
-' 2>"$work/bus.log"
-status=$?
+' 2>"$work/bus.log" || status=$?
 cat "$work/drive.log"
 if [ $status -ne 0 ]; then
     echo "FAIL: the Wayland run did not go as planned" >&2

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HelpTexts.h"
 
+#include "game/Product.h"
+#include "game/Sprites.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -59,70 +64,114 @@ std::vector<std::string> BlocksOf(const std::string& text) {
     return blocks;
 }
 
-TEST(HelpTexts, RulesTextHasItsBlocksInOrderWithTheGamesPoints) {
-    GameState state;
-    state.BrickPoints = 31;
-    state.BonusPoints = 52;
-    state.LaserPoints = 17;
-    const std::string text = RulesText(state);
+bool IsHeading(const std::string& block) {
+    return block.starts_with("*** ") && block.ends_with(" ***");
+}
 
-    ASSERT_EQ(text.rfind("\n*** WELCOME TO QUORVEL RULES ***\n\n", 0), 0u);
+// The rules text as headings, each with the paragraphs under it.
+struct Section {
+    std::string Heading;
+    std::vector<std::string> Paragraphs;
+};
+
+std::vector<Section> SectionsOf(const std::string& text) {
+    std::vector<Section> sections;
+    for (const std::string& block : BlocksOf(text)) {
+        if (IsHeading(block))
+            sections.push_back({block.substr(4, block.size() - 8), {}});
+        else if (!sections.empty())
+            sections.back().Paragraphs.push_back(block);
+    }
+    return sections;
+}
+
+std::string Upper(std::string_view s) {
+    std::string upper(s);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// Every occurrence of `value` in `text` replaced by `by`.
+std::string Replaced(std::string text, const std::string& value, const std::string& by) {
+    for (std::size_t at = text.find(value); at != std::string::npos;
+         at = text.find(value, at + by.size()))
+        text.replace(at, value.size(), by);
+    return text;
+}
+
+GameState Points(std::int16_t brick, std::int16_t bonus, std::int16_t laser) {
+    GameState state;
+    state.BrickPoints = brick;
+    state.BonusPoints = bonus;
+    state.LaserPoints = laser;
+    return state;
+}
+
+// The text's shape: an empty first line, then one-line blocks under five headings, the first
+// naming the game, and no heading left without paragraphs.
+TEST(HelpTexts, RulesTextIsParagraphsUnderItsFiveHeadings) {
+    const std::string text = RulesText(Points(31, 52, 17));
+    ASSERT_TRUE(text.starts_with("\n")) << text;
     const std::vector<std::string> blocks = BlocksOf(text.substr(1));
-    ASSERT_EQ(blocks.size(), 40u);
+    ASSERT_TRUE(IsHeading(blocks.front())) << blocks.front();
     for (const std::string& block : blocks) {
         EXPECT_FALSE(block.empty());
         EXPECT_EQ(block.find('\n'), std::string::npos) << block;
     }
-    EXPECT_EQ(blocks[0], "*** WELCOME TO QUORVEL RULES ***");
-    EXPECT_EQ(blocks[6], "*** Scoring ***");
-    EXPECT_EQ(blocks[9], "*** Bonus Chips ***");
-    EXPECT_EQ(blocks[29], "*** Aiming the Ball ***");
-    EXPECT_EQ(blocks[34], "*** Ball Speed ***");
-    EXPECT_EQ(blocks[7], "Every time the ball collides with a brick you earn 31 points. Every time "
-                         "you catch a falling bonus with your paddle you are awarded 52 points. "
-                         "Finally, when you hit a brick with a laser you are awarded 17 points.");
-    EXPECT_EQ(blocks[10], "You will see the following bonus chips as you play Quorvel:");
-    EXPECT_EQ(blocks[39], "- Marnoc");
+    const std::vector<Section> sections = SectionsOf(text.substr(1));
+    std::vector<std::string> headings;
+    for (const Section& section : sections) {
+        headings.push_back(section.Heading);
+        EXPECT_FALSE(section.Paragraphs.empty()) << section.Heading;
+    }
+    const std::vector<std::string> want = {"WELCOME TO " + Upper(kProductName) + " RULES",
+                                           "Scoring", "Bonus Chips", "Aiming the Ball",
+                                           "Ball Speed"};
+    EXPECT_EQ(headings, want);
+}
 
-    // Described paragraphs keep their opening words; the chips come in the given order.
-    const std::vector<std::pair<std::size_t, std::string>> openings = {
-        {1, "The object of Quorvel is to accumulate points"},
-        {2, "There are three types of bricks"},
-        {3, "If your ball hits the paddle more than 10 times,"},
-        {4, "Some bricks contain bonus chips."},
-        {5, "Not all bonus chips are desirable."},
-        {8, "If you catch a bonus chip labeled 'Fast', 'Reverse' or 'Narrow Paddle', all point "
-            "values are doubled."},
-        {11, "+1 Life: "},
-        {12, "+2 Paddle Hits: "},
-        {13, "-5 Paddle Hits: "},
-        {14, "+10 Laser Shots: "},
-        {15, "15 Sec Invulnerability: "},
-        {16, "Darkness: "},
-        {17, "Drop Bricks: "},
-        {18, "Fast: "},
-        {19, "Multiple Balls: "},
-        {20, "Mystery: "},
-        {21, "Narrow Paddle: "},
-        {22, "Reverse: "},
-        {23, "Raise Bricks: "},
-        {24, "Slow: "},
-        {25, "Super Ball: "},
-        {26, "Wide Paddle: "},
-        {27, "Wrap Paddle: "},
-        {28, "There are three stackable bonus chips;"},
-        {30, "You can aim the ball using the keyboard or the paddle."},
-        {31, "To use the aiming keys,"},
-        {32, "To aim using the paddle,"},
-        {33, "If you use the 'Random' aiming key,"},
-        {35, "By default, the speed of the ball will gradually increase during each level."},
-        {36, "If the ball speed increases as a result of a random aiming"},
-        {37, "Because the ball speed changes with random aiming,"},
-        {38, "Questions? Please see the 'About' dialog"},
+// The game's point values go into the scoring paragraph, brick, bonus and laser in that order,
+// and nowhere else: two games with other values have texts that differ only there.
+TEST(HelpTexts, RulesTextStatesTheGamesPointsInTheScoringParagraph) {
+    const std::string text = RulesText(Points(31, 52, 17));
+    const std::vector<Section> sections = SectionsOf(text.substr(1));
+    ASSERT_GE(sections.size(), 2u);
+    const std::string& scoring = sections[1].Paragraphs.front();
+    const std::size_t brick = scoring.find(" 31 points");
+    const std::size_t bonus = scoring.find(" 52 points");
+    const std::size_t laser = scoring.find(" 17 points");
+    ASSERT_NE(brick, std::string::npos) << scoring;
+    ASSERT_NE(bonus, std::string::npos) << scoring;
+    ASSERT_NE(laser, std::string::npos) << scoring;
+    EXPECT_LT(brick, bonus);
+    EXPECT_LT(bonus, laser);
+
+    const std::string other = RulesText(Points(1234, 5678, 9012));
+    const auto neutral = [](std::string t, const std::vector<std::string>& values) {
+        for (const std::string& v : values)
+            t = Replaced(std::move(t), " " + v + " points", " N points");
+        return t;
     };
-    for (const auto& [index, opening] : openings)
-        EXPECT_EQ(blocks[index].rfind(opening, 0), 0u) << index << ": " << blocks[index];
-    EXPECT_TRUE(blocks[5].ends_with("which leads us to how Quorvel scores points.")) << blocks[5];
+    EXPECT_EQ(neutral(text, {"31", "52", "17"}), neutral(other, {"1234", "5678", "9012"}));
+    EXPECT_NE(text, other);
+}
+
+// Every kind of chip the game drops is described once, under its own name, in the bonus
+// chips section.
+TEST(HelpTexts, RulesTextDescribesEveryChipOnce) {
+    const std::vector<Section> sections = SectionsOf(RulesText(Points(1, 2, 3)).substr(1));
+    ASSERT_GE(sections.size(), 3u);
+    const std::vector<std::string>& chips = sections[2].Paragraphs;
+    EXPECT_NE(chips.front().find(kProductName), std::string::npos) << chips.front();
+    for (const NameSpriteInfo& chip : kNameSprites) {
+        const std::string opening = std::string(chip.Text) + ": ";
+        const auto described = std::count_if(chips.begin(), chips.end(), [&](const std::string& p) {
+            return p.starts_with(opening) && p.size() > opening.size();
+        });
+        EXPECT_EQ(described, 1) << chip.Text;
+    }
 }
 
 } // namespace

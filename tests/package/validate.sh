@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The desktop entry and the AppStream metadata pass their validators, and every file names the
-# game by the same application id. Usage: validate.sh PACKAGING_DIR
+# The desktop entry and the AppStream metadata pass their validators, every file names the
+# game by the same application id, and the metadata and the package's copyright file name the
+# same licence. Usage: validate.sh PACKAGING_DIR
 set -euo pipefail
 dir=$1
 id=io.github.quorvel.Quorvel
@@ -13,4 +14,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$dir/$id.met
     { echo "FAIL: AppStream does not launch $id.desktop" >&2; exit 1; }
 [ -s "$dir/$id.svg" ] || { echo "FAIL: no icon $id.svg" >&2; exit 1; }
 grep -q "$id" "$dir/Layout.cmake" || { echo "FAIL: the build does not use $id" >&2; exit 1; }
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$dir/$id.metainfo.xml" ||
+    { echo "FAIL: AppStream does not name GPL-3.0-or-later" >&2; exit 1; }
+grep -qx "Files: \*" "$dir/copyright" && grep -qx "License: GPL-3+" "$dir/copyright" &&
+    grep -q "/usr/share/common-licenses/GPL-3" "$dir/copyright" ||
+    { echo "FAIL: packaging/copyright does not put the game under GPL-3+" >&2; exit 1; }
 echo "PASS"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which rectangles a tick repaints: close ones joined into one, distant ones kept apart, and
 // nothing drawn but not yet presented taken in; painted straight into the window, and by Qt
-// where another widget lies over them.
+// where another widget lies over them or on the plain path (QUORVEL_FIELD_PAINT=repaint, on
+// which CTest runs the FieldPaint and FieldShown tests again).
 #include "tests/ui/UiFixture.h"
 #include "ui/FieldWidget.h"
 #include "ui/QtTimerDriver.h"
@@ -117,10 +118,11 @@ class PaintCounter : public QObject {
     }
 };
 
-// A demo game with a label of the window lying over part of the field: the ticks paint the
-// field straight into the window, without a paint event, except under the label, which Qt
-// paints; what the screen shows still equals the field and the label painted whole.
-TEST(FieldStraightPaint, TheScreenMatchesAFullRepaintWithAWidgetOverTheField) {
+// A demo game with a label of the window lying over part of the field: on the straight path
+// the ticks paint the field into the window without a paint event, except under the label,
+// which Qt paints; on the plain path Qt paints them all. Either way, what the screen shows
+// equals the field and the label painted whole.
+TEST(FieldShown, TheScreenMatchesAFullRepaintWithAWidgetOverTheField) {
     test::WindowFixture f;
     f.Store.Write("Sounds", "Play Sounds", "False");
     MainWindow& w = f.Open();
@@ -154,13 +156,16 @@ TEST(FieldStraightPaint, TheScreenMatchesAFullRepaintWithAWidgetOverTheField) {
         ++compared;
     }
     EXPECT_GT(compared, 100);
-    EXPECT_LT(tickPaints, 150) << "most ticks painted without a paint event";
+    if (FieldPaintPathFromEnvironment() == FieldPaintPath::Straight)
+        EXPECT_LT(tickPaints, 150) << "most ticks painted without a paint event";
+    else
+        EXPECT_GT(tickPaints, 250) << "the plain path paints every tick through Qt";
     field->removeEventFilter(&counter);
 }
 
 // The field's look does not change with the focus, so a menu or a dialog taking it and giving
 // it back repaints nothing of the field.
-TEST(FieldStraightPaint, AFocusChangeRepaintsNothingOfTheField) {
+TEST(FieldShown, AFocusChangeRepaintsNothingOfTheField) {
     test::WindowFixture f;
     MainWindow& w = f.Open();
     FieldWidget* field = w.Field();
