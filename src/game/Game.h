@@ -45,7 +45,7 @@ enum class StartupError : int {
     NotAFlag = 1002,   // a stored flag that is neither True/False nor a number
     BackgroundUnreadable = 1003,
     DamagedHighScores = 1004, // stored high score records that cannot be read
-    OutOfRange = 1005,        // a stored game setting outside the values the game offers
+    Unplayable = 1005,        // a stored setting the game cannot be played with
 };
 
 enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
