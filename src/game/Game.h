@@ -81,15 +81,18 @@ class Game {
     bool Shutdown(); // false: the player keeps the game and the window stays
 
     // The opening screen and the status labels. Each Show...Label writes its label's text
-    // and look from the game state, so every caller gets the same rule.
+    // and look from the game state, so every caller gets the same rule. The lives and lasers
+    // labels take their look from the caller: only the rules that count down turn them red.
     void ShowOpeningText();
     void ShowOpeningTextWithHint();
     void SetInformationLabels();
     void ShowLevelLabel();
     void ShowWrapLabel();
     void ShowReverseLabel();
-    void ShowLasersLabel();
-    void ShowLivesLabel();
+    void ShowLasersLabel(LabelLook look);
+    void ShowLivesLabel(LabelLook look);
+    // The alert look once a count that runs down has reached 0, else the normal one.
+    static LabelLook AlertWhenNoneLeft(std::int16_t count);
     void ShowInvulnerabilityLabel(bool on);
     void ShowScoringLabel(bool doubled);
     void ShowGameModeLabel();

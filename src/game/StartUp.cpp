@@ -115,11 +115,11 @@ void Game::StartUp() {
     ResetPaddleHits();
     ReadInteger(kPlayOptions, "Initial Balls", s.InitialBalls);
     s.LivesRemaining = s.InitialBalls;
-    ShowLivesLabel();
+    ShowLivesLabel(LabelLook::Normal);
     ReadFlag(kPlayOptions, "Accelerate Ball", s.AccelerateBall);
     ReadInteger(kPlayOptions, "Initial Lasers", s.InitialLasers);
     s.LasersRemaining = s.InitialLasers;
-    ShowLasersLabel();
+    ShowLasersLabel(LabelLook::Normal);
     for (std::string_view key :
          {"Fire Laser Key", "Aim Key Left", "Aim Key Right", "Aim Key Random", "Aim Key Up",
           "Bonus Odds", "Ball Speed", "Bonus Speed", "Initial Level"})
