@@ -202,7 +202,7 @@ void Game::ApplyBonus(ChipKind kind) {
     case ChipKind::Life:
         caption.assign("Additional Life Received");
         s.LivesRemaining = Clamp16(s.LivesRemaining + 1);
-        ShowLivesLabel();
+        ShowLivesLabel(LabelLook::Normal);
         break;
     case ChipKind::Invulnerable:
         caption.assign("Fifteen seconds of Invulnerability");
@@ -220,7 +220,7 @@ void Game::ApplyBonus(ChipKind kind) {
     case ChipKind::Lasers:
         caption.assign("Ten Laser Shots Received");
         s.LasersRemaining = Clamp16(s.LasersRemaining + 10);
-        ShowLasersLabel();
+        ShowLasersLabel(LabelLook::Normal);
         break;
     case ChipKind::Fast:
         caption.assign("Fast\n(all points are now worth double)");

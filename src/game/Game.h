@@ -45,7 +45,7 @@ enum class StartupError : int {
     NotAFlag = 1002,   // a stored flag that is neither True/False nor a number
     BackgroundUnreadable = 1003,
     DamagedHighScores = 1004, // stored high score records that cannot be read
-    OutOfRange = 1005,        // a stored game setting outside the values the game offers
+    Unplayable = 1005,        // a stored setting the game cannot be played with
 };
 
 enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
@@ -83,15 +83,18 @@ class Game {
     bool Shutdown(bool askFirst = true);
 
     // The opening screen and the status labels. Each Show...Label writes its label's text
-    // and look from the game state, so every caller gets the same rule.
+    // and look from the game state, so every caller gets the same rule. The lives and lasers
+    // labels take their look from the caller: only the rules that count down turn them red.
     void ShowOpeningText();
     void ShowOpeningTextWithHint();
     void SetInformationLabels();
     void ShowLevelLabel();
     void ShowWrapLabel();
     void ShowReverseLabel();
-    void ShowLasersLabel();
-    void ShowLivesLabel();
+    void ShowLasersLabel(LabelLook look);
+    void ShowLivesLabel(LabelLook look);
+    // The alert look once a count that runs down has reached 0, else the normal one.
+    static LabelLook AlertWhenNoneLeft(std::int16_t count);
     void ShowInvulnerabilityLabel(bool on);
     void ShowScoringLabel(bool doubled);
     void ShowGameModeLabel();

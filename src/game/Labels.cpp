@@ -76,14 +76,16 @@ void Game::ShowReverseLabel() {
         SetLabel(Status::PaddleReverse, "Reverse: Off");
 }
 
-void Game::ShowLasersLabel() {
-    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining,
-             State.LasersRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
+LabelLook Game::AlertWhenNoneLeft(std::int16_t count) {
+    return count == 0 ? LabelLook::Alert : LabelLook::Normal;
 }
 
-void Game::ShowLivesLabel() {
-    SetLabel(Status::BallNumber, "Lives Remaining: ", State.LivesRemaining,
-             State.LivesRemaining == 0 ? LabelLook::Alert : LabelLook::Normal);
+void Game::ShowLasersLabel(LabelLook look) {
+    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining, look);
+}
+
+void Game::ShowLivesLabel(LabelLook look) {
+    SetLabel(Status::BallNumber, "Lives Remaining: ", State.LivesRemaining, look);
 }
 
 void Game::ShowInvulnerabilityLabel(bool on) {

@@ -22,7 +22,7 @@ void Game::FireLaser() {
     canvas_.Or(SpriteId::Laser, s.LaserX[i], s.LaserY[i], kLaserDrawSize, kLaserDrawSize);
     ++s.NextLaserSlot;
     s.LasersRemaining = Clamp16(s.LasersRemaining - 1);
-    ShowLasersLabel();
+    ShowLasersLabel(AlertWhenNoneLeft(s.LasersRemaining));
 }
 
 namespace {

@@ -99,7 +99,7 @@ void Game::PlayTheGame() {
         timers_.SetInterval(TimerId::GameTimer, kGameTickMs);
         EnableTimers(true);
         s.LivesRemaining = Clamp16(s.LivesRemaining - 1);
-        ShowLivesLabel();
+        ShowLivesLabel(AlertWhenNoneLeft(s.LivesRemaining));
         ResetPaddleHits();
         break;
     case Phase::GameOver:
@@ -117,9 +117,9 @@ bool Game::InitializeGame(GameType gameType, bool multiple) {
             s.CurrentLevel = s.InitialLevel;
             ShowLevelLabel();
             s.LivesRemaining = Clamp16(s.InitialBalls - 1);
-            ShowLivesLabel();
+            ShowLivesLabel(AlertWhenNoneLeft(s.LivesRemaining));
             s.LasersRemaining = s.InitialLasers;
-            ShowLasersLabel();
+            ShowLasersLabel(LabelLook::Normal);
         }
         ShowScoringLabel(false);
         if (gameType != GameType::NewGame)
@@ -284,8 +284,9 @@ void Game::ResetGame() {
     ResetPaddleHits();
     s.LasersRemaining = s.InitialLasers;
     s.LivesRemaining = s.InitialBalls;
-    ShowLivesLabel();
-    ShowLasersLabel();
+    // Both in the normal look, whatever the counts: red only comes from counting down.
+    ShowLivesLabel(LabelLook::Normal);
+    ShowLasersLabel(LabelLook::Normal);
     s.GameInProgress = false;
     ++View.FocusRequests;
     View.GuideLineVisible = false;

@@ -64,10 +64,11 @@ void Game::ApplyGameSettings(const GameSettingsAnswer& answer) {
     const GameSettingsValues& v = answer.Values;
     s.InitialBalls = v.InitialBalls;
     s.LivesRemaining = s.InitialBalls; // what a reset would show; the next game starts afresh
-    ShowLivesLabel();
+    // New counts in the looks the labels already have: the dialog only rewrites their texts.
+    ShowLivesLabel(View.Label(Status::BallNumber).Look);
     s.InitialLasers = v.InitialLasers;
     s.LasersRemaining = s.InitialLasers;
-    ShowLasersLabel();
+    ShowLasersLabel(View.Label(Status::LasersRemaining).Look);
     s.BonusOdds = v.BonusOdds;
     s.BallSpeed = v.BallSpeed;
     s.BonusSpeed = v.BonusSpeed;

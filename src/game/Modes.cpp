@@ -74,7 +74,7 @@ void Game::ContinueDemo() {
     if (State.CurrentLevel == 70)
         State.CurrentLevel = 1;
     State.LasersRemaining = 200;
-    ShowLasersLabel();
+    ShowLasersLabel(LabelLook::Normal);
     ++View.FullRedraws;
     timers_.Wait(2000);
     PlayTheGame();

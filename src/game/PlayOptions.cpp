@@ -8,26 +8,51 @@
 
 namespace quorvel {
 
+namespace {
+
+// The limits of play, each found by a test of the rules:
+// - a life is lost with "Lives Remaining" above 0 and the game ends at 0, so a game starting
+//   below 0 (Initial Balls under 1) would never end;
+// - speeds count in the direction flags' way and a bounce only flips a flag, so a negative
+//   ball speed drives the ball out through the edges; at 0 it never leaves the paddle; at
+//   32767 it steps from one side edge to the other each tick, so the bottom edge is never
+//   tested and the ball is never lost;
+// - a paddle speed below 1 leaves the paddle still or running away from the keys and the
+//   mouse for good; above 447 the pointer can never be that far from the centred paddle, so
+//   the mouse cannot move it.
+constexpr IntegerRange kAny{};
+constexpr IntegerRange kBallsToPlay{1, 32767};
+constexpr IntegerRange kBallSpeeds{1, 32766};
+constexpr IntegerRange kPaddleSpeeds{1, 447};
+
+} // namespace
+
 const std::array<PlayOption, 19> kPlayOptionTable{{
-    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true, 1, 20},
-    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true, 0, 50},
-    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true, 0, 20},
-    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true, 1, 20},
-    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true, 1, 20},
-    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true, 1, 70},
-    {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr},
-    {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr},
-    {"Paddle Collisions Before Drop", "10", &GameState::PaddleHitsBeforeDrop, nullptr, true, 0, 20},
-    {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr},
-    {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr},
-    {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr},
-    {"Aim Key Right", "68", &GameState::AimKeyRight, nullptr},
-    {"Aim Key Up", "83", &GameState::AimKeyUp, nullptr},
-    {"Aim Key Random", "87", &GameState::AimKeyRandom, nullptr},
-    {"Control Paddle with Mouse", "True", nullptr, &GameState::MouseControl},
-    {"Show Mouse Guide", "True", nullptr, &GameState::ShowMouseGuide},
-    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall, true},
-    {"Aim with paddle", "False", nullptr, &GameState::AimWithPaddle},
+    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true, {1, 20}, kBallsToPlay},
+    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true, {0, 50}, kAny},
+    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true, {0, 20}, kAny},
+    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true, {1, 20}, kBallSpeeds},
+    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true, {1, 20}, kAny},
+    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true, {1, 70}, kAny},
+    {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr, false, kAny, kAny},
+    {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr, false, kAny, kAny},
+    {"Paddle Collisions Before Drop",
+     "10",
+     &GameState::PaddleHitsBeforeDrop,
+     nullptr,
+     true,
+     {0, 20},
+     kAny},
+    {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr, false, {1, 20}, kPaddleSpeeds},
+    {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr, false, kAny, kAny},
+    {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr, false, kAny, kAny},
+    {"Aim Key Right", "68", &GameState::AimKeyRight, nullptr, false, kAny, kAny},
+    {"Aim Key Up", "83", &GameState::AimKeyUp, nullptr, false, kAny, kAny},
+    {"Aim Key Random", "87", &GameState::AimKeyRandom, nullptr, false, kAny, kAny},
+    {"Control Paddle with Mouse", "True", nullptr, &GameState::MouseControl, false, kAny, kAny},
+    {"Show Mouse Guide", "True", nullptr, &GameState::ShowMouseGuide, false, kAny, kAny},
+    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall, true, kAny, kAny},
+    {"Aim with paddle", "False", nullptr, &GameState::AimWithPaddle, false, kAny, kAny},
 }};
 
 const PlayOption* FindPlayOption(std::string_view key) {

@@ -47,6 +47,13 @@ std::string UnsavedSettingsMessage(const std::optional<StoreFailure>& failure);
 // True exactly when the game settings equal their defaults and no special mode is on.
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked);
 
+// Whole numbers from Lowest to Highest.
+struct IntegerRange {
+    std::int16_t Lowest = std::numeric_limits<std::int16_t>::min();
+    std::int16_t Highest = std::numeric_limits<std::int16_t>::max();
+    bool Holds(long long value) const { return Lowest <= value && value <= Highest; }
+};
+
 // One play option: its key, its default and the game state field it mirrors.
 struct PlayOption {
     std::string_view Key;
@@ -55,10 +62,13 @@ struct PlayOption {
     bool GameState::*Flag = nullptr;            // set for flags
     // A game setting: a score made with it away from its default is marked as custom.
     bool GameSetting = false;
-    // The values the settings dialog offers; a stored value outside them is damaged. The key
-    // codes and the paddle speed have rules of their own for strange values, so no range.
-    std::int16_t Lowest = std::numeric_limits<std::int16_t>::min();
-    std::int16_t Highest = std::numeric_limits<std::int16_t>::max();
+    // The values the dialogs' lists offer.
+    IntegerRange Offered;
+    // The values play is defined for. Any other stored value is taken as stored, as long as
+    // the game can be played with it; outside these it could not (a ball that never leaves
+    // the field, a game that never ends, a paddle that cannot move), so start-up reports the
+    // value and plays with the default.
+    IntegerRange Playable;
 };
 extern const std::array<PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);

@@ -21,14 +21,15 @@ void Game::ReadInteger(std::string_view section, std::string_view key, std::int1
     const std::string text = ReadSetting(store_, section, key, fallback);
     const auto value = ParseInteger(text);
     const PlayOption* option = FindPlayOption(key);
-    if (value && option && (*value < option->Lowest || *value > option->Highest)) {
-        // A value no dialog offers, such as a ball speed of 32767, would leave the game stuck.
+    if (value && option && !option->Playable.Holds(*value)) {
         field = ParseInteger(fallback).value_or(0);
-        ReportStartupError(StartupError::OutOfRange,
+        ReportStartupError(StartupError::Unplayable,
                            "The setting \"" + std::string(key) + "\" holds \"" + text +
-                               "\", which is outside " + std::to_string(option->Lowest) + " to " +
-                               std::to_string(option->Highest) + ". " + std::string(kProductName) +
-                               " uses " + std::string(fallback) + " instead.");
+                               "\", with which the game cannot be played (it takes " +
+                               std::to_string(option->Playable.Lowest) + " to " +
+                               std::to_string(option->Playable.Highest) + "). " +
+                               std::string(kProductName) + " uses " + std::string(fallback) +
+                               " instead.");
         return;
     }
     if (value) {
@@ -114,11 +115,11 @@ void Game::StartUp() {
     ResetPaddleHits();
     ReadInteger(kPlayOptions, "Initial Balls", s.InitialBalls);
     s.LivesRemaining = s.InitialBalls;
-    ShowLivesLabel();
+    ShowLivesLabel(LabelLook::Normal);
     ReadFlag(kPlayOptions, "Accelerate Ball", s.AccelerateBall);
     ReadInteger(kPlayOptions, "Initial Lasers", s.InitialLasers);
     s.LasersRemaining = s.InitialLasers;
-    ShowLasersLabel();
+    ShowLasersLabel(LabelLook::Normal);
     for (std::string_view key :
          {"Fire Laser Key", "Aim Key Left", "Aim Key Right", "Aim Key Random", "Aim Key Up",
           "Bonus Odds", "Ball Speed", "Bonus Speed", "Initial Level"})

@@ -160,7 +160,9 @@ KeyMappingValues KeyMappingDialog::ShownValues(const KeyMappingValues& kept) con
     values.AimWithPaddle = aimWithPaddle_->isChecked();
     // Without the mouse there is no mouse area to guide.
     values.ShowMouseGuide = showMouseGuide_->isChecked() && values.MouseControl;
-    values.PaddleSpeed = static_cast<std::int16_t>(paddleSpeed_->currentText().toInt());
+    // A stored speed the list does not offer leaves it without a selection and is kept.
+    if (paddleSpeed_->currentIndex() >= 0)
+        values.PaddleSpeed = static_cast<std::int16_t>(paddleSpeed_->currentText().toInt());
     for (std::size_t k = 0; k < kKeyRows.size(); ++k)
         if (const std::optional<std::int16_t> code =
                 KeyCodeOf(keyLists_[k]->currentText().toStdString()))

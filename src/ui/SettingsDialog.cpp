@@ -74,7 +74,7 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
         list->setGeometry(kListLeft, row.Top, kListWidth, kListHeight);
         list->setFont(DialogButtonFont());
         const PlayOption& option = *FindPlayOption(row.OptionKey);
-        for (int value = option.Lowest; value <= option.Highest; ++value)
+        for (int value = option.Offered.Lowest; value <= option.Offered.Highest; ++value)
             list->addItem(QString::number(value));
         lists_[k] = list;
     }
@@ -116,8 +116,14 @@ void SettingsDialog::ShowValues(const GameSettingsValues& values) {
 
 GameSettingsValues SettingsDialog::ShownValues() const {
     GameSettingsValues values;
-    for (std::size_t k = 0; k < kRows.size(); ++k)
-        values.*kRows[k].Value = static_cast<std::int16_t>(lists_[k]->currentText().toInt());
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        // A stored value the list does not offer leaves it without a selection; untouched, the
+        // value stays as it was rather than becoming 0.
+        const QComboBox* list = lists_[k];
+        values.*kRows[k].Value = list->currentIndex() < 0
+                                     ? current_.*kRows[k].Value
+                                     : static_cast<std::int16_t>(list->currentText().toInt());
+    }
     values.AccelerateBall = accelerate_->isChecked();
     return values;
 }

@@ -205,6 +205,33 @@ TEST(Lifecycle, ResetBringsBackTheOpeningScreenWithTheNextHint) {
     EXPECT_EQ(f.Store.Values.Read("Game Options", "Current Hint"), "3");
 }
 
+// Only counting down turns the lives and lasers labels red; start-up, a new game's lasers and
+// the reset write them in the normal look whatever the counts, even 0.
+TEST(Lifecycle, TheResetShowsLivesAndLasersInTheNormalLook) {
+    test::StartedFixture f(false);
+    f.Store.Set("Play Options", "Initial Lasers", "0");
+    f.G.StartUp();
+    const auto lasers = [&] { return f.G.View.Label(Status::LasersRemaining); };
+    EXPECT_EQ(lasers().Text, "Lasers Remaining: 0");
+    EXPECT_EQ(lasers().Look, LabelLook::Normal);
+    f.G.PlayTheGame();
+    EXPECT_EQ(lasers().Look, LabelLook::Normal);
+    f.G.ResetGame();
+    EXPECT_EQ(lasers().Text, "Lasers Remaining: 0");
+    EXPECT_EQ(lasers().Look, LabelLook::Normal);
+
+    // A shot that empties the magazine turns it red; the reset turns it back.
+    f.S().InitialLasers = 1;
+    f.G.PlayTheGame();
+    f.G.FireLaser();
+    EXPECT_EQ(lasers().Text, "Lasers Remaining: 0");
+    EXPECT_EQ(lasers().Look, LabelLook::Alert);
+    f.G.ResetGame();
+    EXPECT_EQ(lasers().Text, "Lasers Remaining: 1");
+    EXPECT_EQ(lasers().Look, LabelLook::Normal);
+    EXPECT_EQ(f.G.View.Label(Status::BallNumber).Look, LabelLook::Normal);
+}
+
 TEST(Lifecycle, MultiBallStartKeepsShotsChipsAndPaddleButClearsFast) {
     PlayFixture f;
     f.S().LaserActive[2] = true;

@@ -104,7 +104,7 @@ TEST(Startup, OpeningScreenShowsTitleStartTextAndMaroonFrame) {
     EXPECT_EQ(visible, 28);
 }
 
-TEST(Startup, GameSettingsOutsideTheirListsAreDamagedAndTakeTheDefault) {
+TEST(Startup, StoredSettingsAreTakenAsStoredWhereverTheGameCanBePlayed) {
     struct Case {
         const char* Key;
         const char* Stored;
@@ -113,21 +113,34 @@ TEST(Startup, GameSettingsOutsideTheirListsAreDamagedAndTakeTheDefault) {
         bool Reported;
     };
     const Case cases[] = {
-        {"Ball Speed", "32767", &GameState::BallSpeed, 6, true},
-        {"Ball Speed", "20", &GameState::BallSpeed, 20, false},
-        {"Initial Balls", "-3", &GameState::InitialBalls, 5, true},
-        {"Initial Balls", "1", &GameState::InitialBalls, 1, false},
-        {"Initial Level", "-7", &GameState::InitialLevel, 1, true},
-        {"Initial Level", "71", &GameState::InitialLevel, 1, true},
-        {"Initial Level", "70", &GameState::InitialLevel, 70, false},
-        {"Bonus Speed", "0", &GameState::BonusSpeed, 2, true},
-        {"Initial Lasers", "51", &GameState::InitialLasers, 10, true},
-        {"Initial Lasers", "0", &GameState::InitialLasers, 0, false},
-        {"Bonus Odds", "21", &GameState::BonusOdds, 4, true},
-        {"Paddle Collisions Before Drop", "-1", &GameState::PaddleHitsBeforeDrop, 10, true},
-        // Keys and the paddle speed keep their own rules for strange values.
-        {"Paddle Speed", "500", &GameState::PaddleSpeed, 500, false},
+        // Values no dialog offers, with which the rules still play.
+        {"Initial Balls", "50", &GameState::InitialBalls, 50, false},
+        {"Initial Balls", "32767", &GameState::InitialBalls, 32767, false},
+        {"Initial Lasers", "-5", &GameState::InitialLasers, -5, false},
+        {"Initial Lasers", "32767", &GameState::InitialLasers, 32767, false},
+        {"Bonus Odds", "-1", &GameState::BonusOdds, -1, false},
+        {"Bonus Odds", "21", &GameState::BonusOdds, 21, false},
+        {"Ball Speed", "21", &GameState::BallSpeed, 21, false},
+        {"Ball Speed", "32766", &GameState::BallSpeed, 32766, false},
+        {"Bonus Speed", "0", &GameState::BonusSpeed, 0, false},
+        {"Bonus Speed", "-4", &GameState::BonusSpeed, -4, false},
+        {"Initial Level", "-7", &GameState::InitialLevel, -7, false},
+        {"Initial Level", "71", &GameState::InitialLevel, 71, false},
+        {"Initial Level", "32767", &GameState::InitialLevel, 32767, false},
+        {"Paddle Collisions Before Drop", "-1", &GameState::PaddleHitsBeforeDrop, -1, false},
+        {"Paddle Collisions Before Drop", "32767", &GameState::PaddleHitsBeforeDrop, 32767, false},
+        {"Paddle Speed", "21", &GameState::PaddleSpeed, 21, false},
+        {"Paddle Speed", "447", &GameState::PaddleSpeed, 447, false},
         {"Fire Laser Key", "300", &GameState::FireLaserKey, 300, false},
+        // Values the game cannot be played with (SettingLimitsTest shows why).
+        {"Initial Balls", "0", &GameState::InitialBalls, 5, true},
+        {"Initial Balls", "-32768", &GameState::InitialBalls, 5, true},
+        {"Ball Speed", "32767", &GameState::BallSpeed, 6, true},
+        {"Ball Speed", "0", &GameState::BallSpeed, 6, true},
+        {"Ball Speed", "-1", &GameState::BallSpeed, 6, true},
+        {"Paddle Speed", "448", &GameState::PaddleSpeed, 9, true},
+        {"Paddle Speed", "0", &GameState::PaddleSpeed, 9, true},
+        {"Paddle Speed", "-9", &GameState::PaddleSpeed, 9, true},
     };
     for (const Case& c : cases) {
         GameFixture f;
@@ -139,11 +152,10 @@ TEST(Startup, GameSettingsOutsideTheirListsAreDamagedAndTakeTheDefault) {
             EXPECT_EQ(f.Dialogs.Messages[0].Text.rfind("Error 1005\n", 0), 0u);
             EXPECT_NE(f.Dialogs.Messages[0].Text.find(c.Key), std::string::npos);
             EXPECT_EQ(f.Dialogs.Messages[0].Icon, MessageIcon::Critical);
-            // The default is what the next exit stores, so the damage does not come back.
-            ASSERT_TRUE(f.G.Shutdown());
-            EXPECT_EQ(f.Store.Values.Read("Play Options", c.Key),
-                      std::to_string(f.G.State.*c.Field));
         }
+        // What the game played with is what the next exit stores.
+        ASSERT_TRUE(f.G.Shutdown());
+        EXPECT_EQ(f.Store.Values.Read("Play Options", c.Key), std::to_string(f.G.State.*c.Field));
     }
 }
 

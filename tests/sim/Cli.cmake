@@ -27,7 +27,7 @@ if(NOT SIM_OUT STREQUAL first)
     message(FATAL_ERROR "same arguments, different summaries:\n${first}\n${SIM_OUT}")
 endif()
 
-foreach(bad "--ticks;ten" "--set;Bonus Odds" "--set;Volume=11" "--level;0" "--wat")
+foreach(bad "--ticks;ten" "--set;Bonus Odds" "--set;Volume=11" "--level;32768" "--wat")
     run_sim(${bad})
     if(NOT SIM_RESULT EQUAL 2 OR NOT SIM_ERR MATCHES "usage: quorvel-sim" OR NOT SIM_OUT STREQUAL "")
         message(FATAL_ERROR "'${bad}': exit ${SIM_RESULT}, stderr '${SIM_ERR}', stdout '${SIM_OUT}'")

@@ -38,6 +38,22 @@ TEST(SimArguments, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(ParseArguments({"--help"}).Help);
 }
 
+TEST(SimArguments, TakesEveryValueTheGameTakes) {
+    const std::vector<std::vector<std::string>> taken{
+        {"--level", "0"},
+        {"--level", "71"},
+        {"--level", "-32768"},
+        {"--set", "Bonus Odds=-1"},
+        {"--set", "Initial Level=71"},
+        {"--set", "Ball Speed=32766"},
+        {"--set", "Initial Lasers=-5"},
+    };
+    for (const auto& args : taken) {
+        const ParsedArguments parsed = ParseArguments(args);
+        EXPECT_TRUE(parsed.Options) << args[1] << ": " << parsed.Error;
+    }
+}
+
 TEST(SimArguments, RefusesWhatItCannotRun) {
     const std::vector<std::vector<std::string>> refused{
         {"--seed"},
@@ -45,11 +61,12 @@ TEST(SimArguments, RefusesWhatItCannotRun) {
         {"--seed", "12x"},
         {"--ticks", "-5"},
         {"--ticks", "1000000000001"},
-        {"--level", "0"},
-        {"--level", "71"}, // the game starts no higher; later levels are played to
-        {"--set", "Initial Level=71"},
+        {"--level", "32768"},
+        {"--level", "one"},
+        // Values the game refuses to play with.
         {"--set", "Ball Speed=32767"},
-        {"--set", "Bonus Odds=-1"},
+        {"--set", "Initial Balls=0"},
+        {"--set", "Paddle Speed=448"},
         {"--demo", "--keep-playing"},
         {"--set", "Bonus Odds"},
         {"--set", "Favourite Colour=blue"},
@@ -156,6 +173,16 @@ TEST(SimRun, StartsAtTheLevelAsked) {
     ASSERT_TRUE(simulator.Run());
     EXPECT_EQ(simulator.TheGame().State.CurrentLevel, 68);
     EXPECT_EQ(simulator.TheGame().State.BricksRemaining, 106);
+
+    // Past the designed levels, and below them, the game starts on a generated level.
+    for (const std::int16_t level : {71, 0}) {
+        options.Level = level;
+        Simulator generated(options);
+        ASSERT_TRUE(generated.Run());
+        EXPECT_EQ(generated.TheGame().State.CurrentLevel, level);
+        EXPECT_EQ(generated.TheGame().View.WindowTitle, "Quorvel: " + std::to_string(level));
+        EXPECT_EQ(generated.TheGame().State.GamePhase, Phase::Playing);
+    }
 }
 
 // A game in play, for breaking one invariant at a time.

@@ -162,15 +162,16 @@ TEST(SettingsDialog, OpensOnTheCurrentValuesAndOkReturnsWhatTheListsShow) {
          {3, 7, 5, 2, 0, 0, 0, true},
          {"3", "7", "5", "2", "0", "0", "0"},
          {3, 7, 5, 2, 0, 0, 0, true}},
-        // Hand-edited values the lists do not offer select nothing, and read back as 0.
+        // Hand-edited values the lists do not offer select nothing and stay as they were:
+        // read as 0, a ball speed would leave the ball on the paddle.
         {"outside the lists",
          {0, 21, -1, 0, 51, 21, 21, true},
          {"", "", "", "", "", "", ""},
-         {0, 0, 0, 0, 0, 0, 0, true}},
+         {0, 21, -1, 0, 51, 21, 21, true}},
         {"level 71",
          {71, 6, 2, 5, 10, 4, 10, true},
          {"", "6", "2", "5", "10", "4", "10"},
-         {0, 6, 2, 5, 10, 4, 10, true}},
+         {71, 6, 2, 5, 10, 4, 10, true}},
     };
     for (const Case& c : cases) {
         SettingsDialog dialog(c.Current, true, nullptr);
@@ -485,7 +486,7 @@ TEST(KeyMappingDialog, TheMouseBoxSwitchesBetweenPaddleKeysAndGuideLine) {
 TEST(KeyMappingDialog, UnknownStoredValuesLeaveTheirListsEmpty) {
     test::App();
     // A hand-edited store: codes the lists do not offer, 200 folding to 'H' in 7 bits among
-    // them, and a paddle speed out of range.
+    // them, and a paddle speed out of range. Untouched, all of them stay as they were.
     const KeyMappingValues stored{200, -65, 0, 72 + 256, 300, 21, 13, 40, false, true, true};
     KeyMappingDialog dialog(stored, nullptr);
     ShownKeys shown;
@@ -496,9 +497,7 @@ TEST(KeyMappingDialog, UnknownStoredValuesLeaveTheirListsEmpty) {
     const std::optional<KeyMappingValues> answer = dialog.Ask();
     EXPECT_EQ(shown.Lists, QStringList(8, QString()));
     ASSERT_TRUE(answer.has_value());
-    KeyMappingValues expected = stored;
-    expected.PaddleSpeed = 0;
-    EXPECT_EQ(*answer, expected);
+    EXPECT_EQ(*answer, stored);
 }
 
 } // namespace

@@ -22,10 +22,12 @@ std::string CheckCounters(const GameState& s, const SimCounters& counts) {
     if (s.LivesRemaining < 0 || s.LivesRemaining > maxLives)
         return Describe("LivesRemaining outside 0 to InitialBalls + chips caught",
                         s.LivesRemaining);
+    // A game may start with fewer than none; it fires nothing until chips bring it above 0.
+    const std::int64_t minLasers = std::min<std::int64_t>(s.InitialLasers, 0);
     const std::int64_t maxLasers =
         std::max<std::int64_t>(s.InitialLasers, kDemoLasers) + kLasersPerChip * counts.ChipsCaught;
-    if (s.LasersRemaining < 0 || s.LasersRemaining > maxLasers)
-        return Describe("LasersRemaining outside 0 to its refills", s.LasersRemaining);
+    if (s.LasersRemaining < minLasers || s.LasersRemaining > maxLasers)
+        return Describe("LasersRemaining outside its start and its refills", s.LasersRemaining);
     if (s.NextLaserSlot < 0 || s.NextLaserSlot > kLaserSlotMax + 1)
         return Describe("NextLaserSlot outside 0 to 201", s.NextLaserSlot);
     if (s.NextBonusSlot < 0 || s.NextBonusSlot > kBonusSlotMax + 1)

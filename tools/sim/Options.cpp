@@ -4,6 +4,7 @@
 #include "game/PlayOptions.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace quorvel::sim {
@@ -40,14 +41,11 @@ std::optional<std::string> CheckSetting(std::string_view text, SimOptions& optio
         option->Flag != nullptr ? ParseFlag(value).has_value() : ParseInteger(value).has_value();
     if (!valid)
         return Quoted(value) + " is not a valid value for " + Quoted(key);
-    // The game reports a stored value outside this range as damaged and plays with the
-    // default, which would quietly run something else than asked for.
-    if (option->Integer != nullptr) {
-        const std::int16_t number = *ParseInteger(value);
-        if (number < option->Lowest || number > option->Highest)
-            return Quoted(key) + " takes a value from " + std::to_string(option->Lowest) + " to " +
-                   std::to_string(option->Highest) + ", got " + Quoted(value);
-    }
+    // The game would report the value and play with the default, which would quietly run
+    // something else than asked for.
+    if (option->Integer != nullptr && !option->Playable.Holds(*ParseInteger(value)))
+        return Quoted(key) + " takes a value from " + std::to_string(option->Playable.Lowest) +
+               " to " + std::to_string(option->Playable.Highest) + ", got " + Quoted(value);
     options.Settings.emplace_back(key, value);
     return std::nullopt;
 }
@@ -61,7 +59,8 @@ std::string Usage() {
            "       quorvel-sim --replay FILE [--verify] [--check]\n"
            "  --seed N        seed of the random source (default 1)\n"
            "  --ticks T       virtual time to run, in game ticks of 25 ms (default 10000)\n"
-           "  --level L       starting level, 1 to 70 (default 1)\n"
+           "  --level L       starting level (default 1); after the 70 designed levels,\n"
+           "                  and below 1, levels are generated\n"
            "  --demo          play demo games, one after another, instead of one game\n"
            "                  without input\n"
            "  --keep-playing  without input to the paddle, press Play whenever the game\n"
@@ -122,12 +121,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
                               std::to_string(kMaxTicks));
             options.Ticks = *ticks;
         } else if (arg == "--level") {
-            const PlayOption& initial = *FindPlayOption("Initial Level");
-            const auto level = ParseNumber<std::int16_t>(value, initial.Lowest, initial.Highest);
+            // Any level the game takes: above 70, and below 1, are generated levels.
+            const auto level =
+                ParseNumber<std::int16_t>(value, std::numeric_limits<std::int16_t>::min(),
+                                          std::numeric_limits<std::int16_t>::max());
             if (!level)
-                return refuse("--level needs a whole number from " +
-                              std::to_string(initial.Lowest) + " to " +
-                              std::to_string(initial.Highest));
+                return refuse("--level needs a whole number from -32768 to 32767");
             options.Level = *level;
         } else if (arg == "--set") {
             if (auto why = CheckSetting(value, options))

@@ -17,8 +17,8 @@ struct SimOptions {
     bool Demo = false;
     bool Invulnerable = false;
     // Without Demo: press Play whenever the game waits for it and start a new game after each
-    // game over, as a player who never touches the paddle would. Levels after 70 are only
-    // reached by playing on, since the starting level goes up to 70.
+    // game over, as a player who never touches the paddle would; with Invulnerable this plays
+    // on past level 70.
     bool KeepPlaying = false;
     bool Check = false;
     std::string Record;  // write the replay of the run to this file
