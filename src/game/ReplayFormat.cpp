@@ -362,6 +362,8 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
         ok = w.Number(l.PaddleKeyHeld) && w.Number(l.AimKeyPressed) && w.Flag(l.LastAimWasUp) &&
              w.Flag(l.RandomAimNext) && w.Number(l.MouseButtonDown) && w.Number(l.BonusFrame) &&
              w.AtEnd();
+    } else if (keyword == "carried") {
+        ok = w.Flag(start.InvulnerableNow) && w.Flag(start.PaddleReversed) && w.AtEnd();
     } else if (keyword == "modes") {
         ok = w.Flag(start.Invulnerable) && w.Flag(start.DefaultSettings) && w.AtEnd();
     } else if (keyword == "option") {
@@ -554,6 +556,8 @@ std::vector<std::string> FormatStart(const ReplayStart& start) {
     lines.push_back(latches);
     lines.push_back(std::string("modes ") + (start.Invulnerable ? "1" : "0") + " " +
                     (start.DefaultSettings ? "1" : "0"));
+    lines.push_back(std::string("carried ") + (start.InvulnerableNow ? "1" : "0") + " " +
+                    (start.PaddleReversed ? "1" : "0"));
     for (const auto& [key, value] : start.Options)
         lines.push_back("option " + key + "=" + value);
     for (const auto& [key, value] : start.Flags)

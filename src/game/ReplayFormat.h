@@ -87,8 +87,12 @@ struct ReplayStart {
     std::int16_t MouseX = 0;
     std::int16_t MouseY = 0;
     ReplayLatches Latches;
-    bool Invulnerable = false;
+    bool Invulnerable = false; // the menu's check mark
     bool DefaultSettings = true;
+    // What a game can leave behind for the next: invulnerability from a chip whose time has
+    // not run out, and paddle keys swapped by a Reverse chip.
+    bool InvulnerableNow = false;
+    bool PaddleReversed = false;
     // The play options, key and stored text, in the option table's order.
     std::vector<std::pair<std::string, std::string>> Options;
     // The stored switches that decide which dialogs open, and whether sounds play.

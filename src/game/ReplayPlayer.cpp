@@ -175,6 +175,9 @@ void ReplayPlayer::Begin() {
     if (start.Invulnerable != game_.View.MenuCheatMode.Checked)
         game_.ToggleInvulnerableMode();
     s.DefaultSettingsInUse = start.DefaultSettings;
+    s.InvulnerableMode = start.InvulnerableNow;
+    // The paddle keys were read as the game had them, swapped or not.
+    s.PaddleReversed = start.PaddleReversed;
     game_.View.Paddle.Left = start.PaddleLeft;
     s.MouseX = start.MouseX;
     s.MouseY = start.MouseY;

@@ -9,26 +9,17 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 sim="$(dirname "$1")/quorvel-sim"
 
-settings <<'CONF'
-[Game Options]
-Show Play Info=True
-[Play Options]
-Control Paddle with Mouse=False
-[Sounds]
-Play Sounds=False
-CONF
+settings 'Game Options/Show Play Info=True' 'Play Options/Control Paddle with Mouse=False'
 
 start_display
 export QT_LOGGING_RULES="quorvel.replay.info=true"
 start_game "$1"
 
-# Waits until the game log says a replay was kept; prints the file.
+# Waits until the game log says its n-th replay was kept; prints the file.
+kept_count() { [ "$(grep -c "replay kept" "$work/game.log")" -ge "$1" ]; }
 kept_replay() {
     local n=$1 line
-    for _ in $(seq 100); do
-        [ "$(grep -c "replay kept" "$work/game.log")" -ge "$n" ] && break
-        sleep 0.2
-    done
+    wait_until 20 kept_count "$n" || true
     line=$(grep "replay kept" "$work/game.log" | sed -n "${n}p")
     [ -n "$line" ] || { echo "FAIL: replay $n was not kept" >&2; cat "$work/game.log" >&2; exit 1; }
     sed -E 's/^.*replay kept: (.*) \(.*$/\1/' <<<"$line"
@@ -86,7 +77,7 @@ sleep 1.2
 xdotool key Return
 refocus
 sleep 2
-kill -TERM "${pids[-1]}"
+kill -TERM "$game_pid"
 second=$(kept_replay 2)
 echo "second game: $second"
 verify "$second"
@@ -103,11 +94,9 @@ mkdir -p "$TMPDIR"
 "$1" --replay "$first" >"$work/replay.log" 2>&1 &
 viewer=$!
 pids+=("$viewer")
-for _ in $(seq 100); do
-    ls "$TMPDIR"/* >/dev/null 2>&1 && break
-    sleep 0.1
-done
-sleep 1
+scratch_made() { ls "$TMPDIR"/* >/dev/null 2>&1; }
+wait_until 10 scratch_made || { echo "FAIL: the replay window made no scratch folder" >&2; exit 1; }
+wait_window '^Replay of' 10 >/dev/null
 kill -TERM "$viewer"
 wait "$viewer" || true
 if ls "$TMPDIR"/* >/dev/null 2>&1; then

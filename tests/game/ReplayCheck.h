@@ -56,6 +56,20 @@ inline WholeState Capture(const Game& game, const VirtualTimers& timers,
     for (int j = 0; j < kBrickCells; ++j)
         add("brick " + std::to_string(j),
             s.Brick[j].Visible ? s.BrickHitsLeft[j] * 4096 + s.Brick[j].Top * 8 : -1);
+    for (auto v : {s.LeftPaddleKey,   s.RightPaddleKey, s.FireLaserKey,
+                   s.AimKeyLeft,      s.AimKeyUp,       s.AimKeyRight,
+                   s.AimKeyRandom,    s.PaddleSpeed,    s.InitialLevel,
+                   s.BallSpeed,       s.BonusSpeed,     s.InitialBalls,
+                   s.InitialLasers,   s.BonusOdds,      s.PaddleHitsBeforeDrop,
+                   s.PaddleKeyHeld,   s.AimKeyPressed,  s.MouseButtonDown,
+                   s.MouseX,          s.MouseY,         s.BonusFrame,
+                   s.CurrentChipFrame})
+        add("setting or latch", v);
+    for (bool v : {s.AccelerateBall, s.AimWithPaddle, s.MouseControl, s.ShowMouseGuide,
+                   s.DefaultSettingsInUse, s.GameInProgress, s.DemoModeOn, s.InvulnerableMode,
+                   s.PaddleReversed, s.PaddleWrapOn, s.SuperBallOn, s.FastMode, s.NarrowPaddle,
+                   s.LastAimWasUp, s.RandomAimNext, s.StopAfterPrelevels})
+        add("flag", v);
     add("paddle left x64", game.View.Paddle.Left * 64);
     add("paddle width", game.View.Paddle.Width);
     for (std::size_t t = 0; t < static_cast<std::size_t>(TimerId::Count); ++t)
