@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStringList>
 
 #include <cmath>
@@ -10,6 +11,14 @@
 namespace quorvel {
 
 namespace {
+
+double windowTextScale = 1.0;
+
+// Device pixels to a pixel of the window's layout: the highest ratio of any screen (the window
+// may be shown on that one) times the scale of the window's contents.
+double TextRatio() {
+    return (qApp ? qApp->devicePixelRatio() : 1.0) * windowTextScale;
+}
 
 QStringList& InstalledFamilies() {
     static QStringList families;
@@ -63,9 +72,7 @@ QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio) 
 
 QFont GameFont(FontFace face, double points, bool bold, bool italic) {
     const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
-    // The highest ratio of any screen: the window may be shown on that one.
-    const QString family =
-        GameFontFamily(face, pixels, bold, qApp ? qApp->devicePixelRatio() : 1.0);
+    const QString family = GameFontFamily(face, pixels, bold, TextRatio());
     QFont font(qApp ? InstalledFamily(family) : family);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -78,6 +85,39 @@ QFont OwnTextFont(FontFace face, double points, bool bold, bool italic) {
     QFont font = GameFont(face, points, bold, italic);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
+}
+
+void SetWindowTextScale(double scale) {
+    windowTextScale = scale;
+}
+
+void RefitGameFonts(QWidget* root) {
+    const QString bitmap = InstalledFamily(QStringLiteral("MS Sans Serif"));
+    const QString scalable = InstalledFamily(QStringLiteral("Tahoma"));
+    if (bitmap == scalable)
+        return;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        const int pixels = font.pixelSize();
+        // Only the bitmap face and the stand-in that took its place: GameFont gives Tahoma to
+        // small regular text on no other occasion.
+        const bool mine = font.family() == bitmap ||
+                          (font.family() == scalable && !font.bold() && pixels > 0 && pixels <= 20);
+        if (!mine)
+            continue;
+        const QString family = InstalledFamily(
+            GameFontFamily(FontFace::MsSansSerif, pixels, font.bold(), TextRatio()));
+        if (family == font.family())
+            continue;
+        font.setFamily(family);
+        widget->setFont(font);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->adjustSize();
+    }
 }
 
 } // namespace quorvel

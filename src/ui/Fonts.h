@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace quorvel {
 
 enum class FontFace { MsSansSerif, Trebuchet };
@@ -27,5 +29,14 @@ QFont OwnTextFont(FontFace face, double points, bool bold, bool italic = false);
 // scalable relative Tahoma stands in, and it has no bold, where DejaVu Sans Bold stands in for
 // small text and Tahoma, thickened by the font engine, for large text.
 QString GameFontFamily(FontFace face, int pixels, bool bold, double pixelRatio);
+
+// The scale the game window's contents are shown at (1 plain, more when zoomed or full screen).
+// Their texts are laid out at their own size and drawn through the scale, like text on a screen
+// of that ratio: GameFont picks the families for it, and RefitGameFonts changes the fonts of
+// widgets that exist already.
+void SetWindowTextScale(double scale);
+// Every font set on `root` or a widget under it that GameFont would now choose differently (the
+// bitmap face and its scalable stand-in): changed, and labels sized to their new text.
+void RefitGameFonts(QWidget* root);
 
 } // namespace quorvel

@@ -11,18 +11,24 @@
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
 #include "ui/ReplaySession.h"
+#include "ui/ScaledView.h"
 #include "ui/StatusPanel.h"
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -42,7 +48,8 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
 MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent,
                        const Replay* playback, const QString& playbackName)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight, SurfaceCanvas::Unpainted{}),
-      random_(seed), pictures_(canvas_), missingData_(MissingDataMessage(data)) {
+      random_(seed), pictures_(canvas_), store_(store), options_(ReadWindowOptions(store)),
+      missingData_(MissingDataMessage(data)) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
     // with its built-in pictures and without those sounds.
@@ -74,6 +81,13 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     LoadBrickPictures();
     canvas_.SetPresentCallback([this](const DirtyRects& dirty) { field_->Present(dirty); });
     RunStartUp();
+    // From now on the dialogs belong to the contents: shown scaled, Qt embeds them with the
+    // contents. The start-up messages above came before the window had its scale.
+    dialogs_.SetParent(surface_);
+    zoom_ = std::min(options_.Zoom, LargestZoom());
+    if (zoom_ != 100)
+        ShowAtScale();
+    SyncWindowEntries();
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,11 +112,20 @@ void MainWindow::EndBySignal() {
 }
 
 void MainWindow::BuildWidgets() {
-    auto* client = new QWidget(this);
+    // The menu bar joins the client area in the surface while the window is scaled.
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("gameSurface"));
+    auto* layout = new QVBoxLayout(surface_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* client = new QWidget(surface_);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(kClientWidth, kClientHeight);
     PaintGameBackground(client);
-    setCentralWidget(client);
+    layout->addWidget(client);
+    setCentralWidget(surface_);
+    // A click beside the controls comes to the surface, also when it is shown scaled.
+    surface_->installEventFilter(this);
 
     field_ = new FieldWidget(canvas_, client);
     field_->move(2, 0);
@@ -143,22 +166,53 @@ void MainWindow::BuildWidgets() {
     connect(reset_, &QPushButton::clicked, this, &MainWindow::OnResetButton);
     connect(play_, &QPushButton::clicked, this, [this] { InputCommand(InputKind::Play); });
     // Enter presses the Play button, as the field's messages invite, wherever the focus is.
+    // The shortcuts belong to the client area, so that they wait while a dialog is open over
+    // the scaled contents as they do behind a dialog window.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
+        auto* enter = new QShortcut(QKeySequence(key), client);
         connect(enter, &QShortcut::activated, this, [this] {
             if (play_->isEnabled())
                 play_->click();
         });
     }
+    // The zoom keys; the keypad's plus and minus do the same.
+    const std::pair<QKeySequence, int> zoomKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+    for (const auto& [keys, direction] : zoomKeys) {
+        auto* zoom = new QShortcut(keys, client);
+        connect(zoom, &QShortcut::activated, this, [this, direction] { StepZoom(direction); });
+    }
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), client);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { SetFullScreen(false); });
 }
 
 void MainWindow::BuildMenus() {
-    menus_ = std::make_unique<MenuBar>(menuBar(), [this](const MenuEntry& entry) {
+    bar_ = menuBar();
+    menus_ = std::make_unique<MenuBar>(bar_, [this](const MenuEntry& entry) {
         if (entry.Input)
             InputCommand(*entry.Input);
         else
-            close(); // Exit, with the quit question and the saving of a normal exit
+            RunWindowCommand(entry.Own);
     });
+}
+
+void MainWindow::RunWindowCommand(WindowCommand command) {
+    switch (command) {
+    case WindowCommand::Exit:
+        close(); // with the quit question and the saving of a normal exit
+        break;
+    case WindowCommand::FullScreen:
+        SetFullScreen(!fullScreen_);
+        break;
+    case WindowCommand::PauseWhenInactive:
+        SetPauseWhenInactive(!options_.PauseWhenInactive);
+        break;
+    case WindowCommand::None:
+        break;
+    }
 }
 
 void MainWindow::LoadBrickPictures() {
@@ -180,7 +234,8 @@ void MainWindow::CentreOnScreen() {
 
 void MainWindow::RunStartUp() {
     // The window has its final size before it is centred and before the first message shows.
-    setFixedSize(sizeHint());
+    plainSize_ = sizeHint();
+    setFixedSize(plainSize_);
     CentreOnScreen();
     if (!missingData_.isEmpty())
         dialogs_.ShowMessage(MessageIcon::Critical, missingData_.toStdString(), MessageButtons::Ok);
@@ -196,6 +251,152 @@ void MainWindow::RunStartUp() {
     reset_->move(reset_->x(), buttonTop);
     scoreTop_ = panel.top() - score_->sizeHint().height() - 100.0 / 15.0;
     SyncView();
+    field_->setFocus();
+}
+
+double MainWindow::Scale() const {
+    return view_ && view_->Proxy() ? view_->Scale() : 1.0;
+}
+
+int MainWindow::LargestZoom() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return 100;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    // The contents: the menu bar and the client area, as the plain window shows them.
+    return LargestFittingZoom(plainSize_, frame, screen->availableGeometry().size());
+}
+
+void MainWindow::StepZoom(int direction) {
+    // Full screen has its own scale; the window's zoom waits for its return.
+    if (fullScreen_)
+        return;
+    const int zoom = direction > 0   ? ZoomStepUp(zoom_, LargestZoom())
+                     : direction < 0 ? ZoomStepDown(zoom_)
+                                     : 100;
+    if (zoom == zoom_)
+        return;
+    PauseIfPlaying();
+    zoom_ = zoom;
+    WriteZoom(store_, zoom_);
+    ShowAtScale();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    if (on == fullScreen_) {
+        SyncWindowEntries();
+        return;
+    }
+    PauseIfPlaying();
+    if (on)
+        windowedCentre_ = geometry().center();
+    fullScreen_ = on;
+    ShowAtScale();
+    SyncWindowEntries();
+}
+
+void MainWindow::SetPauseWhenInactive(bool on) {
+    options_.PauseWhenInactive = on;
+    WritePauseWhenInactive(store_, on);
+    SyncWindowEntries();
+}
+
+void MainWindow::SyncWindowEntries() {
+    if (QAction* full = menus_->Action(WindowCommand::FullScreen))
+        full->setChecked(fullScreen_);
+    if (QAction* pause = menus_->Action(WindowCommand::PauseWhenInactive))
+        pause->setChecked(options_.PauseWhenInactive);
+    leaveFullScreen_->setEnabled(fullScreen_);
+}
+
+void MainWindow::PauseIfPlaying() {
+    if (game_->State.GamePhase == Phase::Playing && session_->TakesCommands() && !InConversation())
+        InputCommand(InputKind::Play);
+}
+
+bool MainWindow::InConversation() const {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && qobject_cast<const QDialog*>(w);
+    });
+}
+
+void MainWindow::ShowAtScale() {
+    const bool scaled = fullScreen_ || zoom_ != 100;
+    const bool wasScaled = view_ && view_->Proxy();
+    const QPoint centre = fullScreen_ || !isFullScreen() ? geometry().center() : windowedCentre_;
+    switching_ = true;
+    auto* layout = static_cast<QVBoxLayout*>(surface_->layout());
+    if (scaled && !wasScaled) {
+        if (!view_) {
+            view_ = new ScaledView(this);
+            connect(view_, &ScaledView::ScaleChanged, this, [this](double scale) {
+                SetWindowTextScale(scale);
+                RefitGameFonts(surface_);
+            });
+        }
+        takeCentralWidget();           // the surface, kept
+        layout->insertWidget(0, bar_); // the window forgets its menu bar, without deleting it
+        bar_->show();
+        surface_->setFixedSize(layout->sizeHint());
+        view_->Embed(surface_);
+        setCentralWidget(view_);
+        view_->show();
+    } else if (!scaled && wasScaled) {
+        takeCentralWidget(); // the view, kept
+        view_->setParent(this);
+        view_->hide();
+        view_->Release();
+        setMenuBar(bar_);
+        surface_->setFixedSize(layout->sizeHint());
+        setCentralWidget(surface_);
+        surface_->show();
+        SetWindowTextScale(1.0);
+        RefitGameFonts(surface_);
+    }
+
+    if (fullScreen_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        view_->SetScale(0);
+        if (isVisible()) {
+            showFullScreen();
+            // Without a window manager nobody gives a full-screen window the screen's size.
+            if (const QScreen* screen = this->screen())
+                setGeometry(screen->geometry());
+        }
+    } else {
+        if (isFullScreen())
+            showNormal();
+        QSize size = plainSize_;
+        if (scaled) {
+            view_->SetScale(zoom_ / 100.0);
+            size = view_->SizeAt(zoom_ / 100.0);
+        }
+        setFixedSize(size);
+        // The window grows or shrinks about its centre, and stays on its screen.
+        QRect frame(QPoint(0, 0), frameGeometry().size() - geometry().size() + size);
+        frame.moveCenter(centre);
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), area.left(),
+                                      std::max(area.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(std::clamp(frame.top(), area.top(),
+                                     std::max(area.top(), area.bottom() + 1 - frame.height())));
+        }
+        move(frame.topLeft());
+    }
+    switching_ = false;
+    FocusField();
+}
+
+void MainWindow::FocusField() {
+    if (view_ && view_->Proxy()) {
+        // A dialog open over the scaled contents keeps the keys, as a dialog window would.
+        if (InConversation())
+            return;
+        view_->setFocus();
+    }
     field_->setFocus();
 }
 
@@ -240,16 +441,19 @@ void MainWindow::SyncView() {
     field_->Sync(game_->State, view);
     if (view.FullRedraws != fullRedrawsSeen_) {
         fullRedrawsSeen_ = view.FullRedraws;
-        repaint();
+        if (view_ && view_->Proxy())
+            surface_->repaint();
+        else
+            repaint();
     }
     if (view.FocusRequests != focusRequestsSeen_) {
         focusRequestsSeen_ = view.FocusRequests;
-        field_->setFocus();
+        FocusField();
     }
     if (!session_->TakesCommands()) {
         play_->setEnabled(false);
         reset_->setEnabled(false);
-        menuBar()->setEnabled(false);
+        menus_->DisableCommands();
     }
     session_->AfterSync();
 }
@@ -290,26 +494,47 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    // Minimising (the window cannot be resized) while playing pauses the game.
+    // Minimising (the window cannot be resized otherwise) while playing pauses the game.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         game_->State.GamePhase == Phase::Playing)
         InputCommand(InputKind::Play);
+    // Full screen left by the desktop rather than by the game: back to the window's zoom.
+    if (event->type() == QEvent::WindowStateChange && !switching_ && fullScreen_ &&
+        !isFullScreen() && !isMinimized())
+        SetFullScreen(false);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Command([this] { game_->OnFirstActivation(); });
-        field_->setFocus();
+        FocusField();
+    }
+    // The player turned to another application: the game waits for them, as the Play command
+    // would leave it. One of the game's own windows, a dialog it opened, is no such turn.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+        options_.PauseWhenInactive) {
+        const QWidget* active = QApplication::activeWindow();
+        while (active && active != this)
+            active = active->parentWidget();
+        if (!active)
+            PauseIfPlaying();
     }
     QMainWindow::changeEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // A click outside the controls gives the keyboard back to the field.
-    field_->setFocus();
+    FocusField();
     QMainWindow::mousePressEvent(event);
 }
 
 void MainWindow::focusInEvent(QFocusEvent* event) {
-    field_->setFocus();
+    FocusField();
     QMainWindow::focusInEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Shown scaled, the surface is a window of its own, whose clicks go no further.
+    if (watched == surface_ && event->type() == QEvent::MouseButtonPress)
+        FocusField();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace quorvel

@@ -17,18 +17,23 @@
 #include "ui/QtTimerDriver.h"
 #include "ui/Session.h"
 #include "ui/SystemClock.h"
+#include "ui/WindowOptions.h"
 
 #include <QMainWindow>
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QPushButton;
+class QShortcut;
 
 namespace quorvel {
 
 class FieldWidget;
 class MenuBar;
+class ScaledView;
 class StatusPanel;
+enum class WindowCommand;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -56,11 +61,27 @@ class MainWindow final : public QMainWindow {
     // The program ends on a signal: what a normal exit keeps is kept, nothing is asked.
     void EndBySignal();
 
+    // The client area, and the menu bar above it while the window is scaled: every widget of
+    // the game lies under it, whatever the scale.
+    QWidget* Contents() const { return surface_; }
+    QMenuBar* Menus() const { return bar_; }
+    // The window's zoom in percent, as stored; full screen shows the largest scale that fits.
+    int Zoom() const { return zoom_; }
+    bool FullScreenShown() const { return fullScreen_; }
+    // The scale the window's contents are shown at.
+    double Scale() const;
+    // The window's own commands: a zoom step (+1 up, -1 down, 0 back to 100 %) and full
+    // screen. Both pause a game in play, as resizing the window does.
+    void StepZoom(int direction);
+    void SetFullScreen(bool on);
+    void SetPauseWhenInactive(bool on);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -76,6 +97,19 @@ class MainWindow final : public QMainWindow {
     bool Input(const InputEvent& event);
     // A button or menu command that is input, such as Play.
     void InputCommand(InputKind kind);
+    // The menu entries that are the window's own.
+    void RunWindowCommand(WindowCommand command);
+    // Gives a game in play the Play command, which pauses it.
+    void PauseIfPlaying();
+    // Whether a dialog of the game is open: the game is in a conversation with the player.
+    bool InConversation() const;
+    // Shows the contents at the zoom, or full screen: plain at 100 %, through the scaled view
+    // otherwise.
+    void ShowAtScale();
+    // The largest zoom step at which the window fits its screen.
+    int LargestZoom() const;
+    void FocusField();
+    void SyncWindowEntries();
 
     VirtualTimers timers_;
     SurfaceCanvas canvas_;
@@ -88,6 +122,18 @@ class MainWindow final : public QMainWindow {
     // A live game, recorded as it is played, or a recorded one played back.
     std::unique_ptr<Session> session_;
     std::unique_ptr<Game> game_;
+
+    Store& store_;
+    WindowOptions options_;
+    int zoom_ = 100;
+    bool fullScreen_ = false;
+    bool switching_ = false; // while the window changes its scale itself
+    QPoint windowedCentre_;  // where the window was before full screen
+    QSize plainSize_;        // the window at 100 %
+    QWidget* surface_ = nullptr;
+    QMenuBar* bar_ = nullptr;
+    ScaledView* view_ = nullptr;
+    QShortcut* leaveFullScreen_ = nullptr;
 
     FieldWidget* field_ = nullptr;
     StatusPanel* status_ = nullptr;

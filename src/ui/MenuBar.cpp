@@ -15,7 +15,7 @@ constexpr MenuEntry kGameMenu[] = {
     {"mnuPlay", "&Play", Qt::CTRL | Qt::Key_P, InputKind::Play, &ViewState::MenuPlay},
     {"mnuReset", "&Reset", Qt::CTRL | Qt::Key_R, InputKind::Reset, &ViewState::MenuReset},
     {"mnuSepOne", nullptr},
-    {"mnuExit", "E&xit"},
+    {"mnuExit", "E&xit", {}, std::nullopt, nullptr, false, WindowCommand::Exit},
 };
 
 // The game decides the check marks; an entry only reports the click.
@@ -33,6 +33,16 @@ constexpr MenuEntry kOptionsMenu[] = {
     {"mnuSepThree", nullptr},
     {"mnuKeyMapping", "&Key Mapping...", {}, InputKind::KeyMapping},
     {"mnuSettings", "&Settings...", {}, InputKind::Settings},
+    {"mnuSepSix", nullptr},
+    {"mnuFullScreen", "&Full Screen", Qt::Key_F11, std::nullopt, nullptr, true,
+     WindowCommand::FullScreen},
+    {"mnuPauseWhenInactive",
+     "Pause When &Inactive",
+     {},
+     std::nullopt,
+     nullptr,
+     true,
+     WindowCommand::PauseWhenInactive},
 };
 
 constexpr MenuEntry kHighScoresMenu[] = {
@@ -75,6 +85,19 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run) {
                 play_ = action;
         }
     }
+}
+
+void MenuBar::DisableCommands() {
+    for (const Built& built : actions_)
+        if (built.Entry->Own != WindowCommand::FullScreen)
+            built.Action->setEnabled(false);
+}
+
+QAction* MenuBar::Action(WindowCommand command) const {
+    for (const Built& built : actions_)
+        if (built.Entry->Own == command)
+            return built.Action;
+    return nullptr;
 }
 
 void MenuBar::Sync(const ViewState& view) {

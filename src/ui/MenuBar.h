@@ -22,15 +22,20 @@ namespace quorvel {
 
 class Game;
 
+// The entries that are the window's own: they change how the game is shown, or close the
+// window, and reach no rule.
+enum class WindowCommand { None, Exit, FullScreen, PauseWhenInactive };
+
 struct MenuEntry {
     const char* ObjectName;
     const char* Caption; // nullptr: a separator
     QKeyCombination Shortcut = {};
     // Every command is input, recorded with the rest of the game; without one, the entry is
-    // the window's own (Exit, which closes the window and asks there).
+    // the window's own (`Own`).
     std::optional<InputKind> Input = std::nullopt;
     MenuItem ViewState::*Item = nullptr;
     bool Checkable = false;
+    WindowCommand Own = WindowCommand::None;
 };
 
 struct MenuDefinition {
@@ -44,10 +49,15 @@ extern const std::array<MenuDefinition, 4> kMenus;
 class MenuBar {
   public:
     // Builds the menus into `bar`. A click runs `run` with the entry, which gives the command
-    // to the game (or, for Exit, closes the window).
+    // to the game (or does the window's own).
     MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run);
     // Enabled, checked and visible from the view state; mnuPlay's caption from PlayCaption.
     void Sync(const ViewState& view);
+    // Disables every entry but the ones that only change how the game is shown (a replay
+    // takes no commands). Sync enables them again from the view state.
+    void DisableCommands();
+    // The entry of one of the window's own commands.
+    QAction* Action(WindowCommand command) const;
 
   private:
     struct Built {

@@ -9,8 +9,10 @@ settings 'Game Options/Show Option Info=False'
 start_display
 start_game "$1"
 
-# Alt+O opens the Options menu on its first entry; Up wraps round to its last, "&Settings...".
+# Alt+O opens the Options menu on its first entry; Up wraps round to its last, and two more go
+# past "Pause When &Inactive" and "&Full Screen" to "&Settings...".
 menu alt+o Up
+xdotool key Up Up
 xdotool key Return
 if ! dialog=$(wait_window '^Quorvel Settings$' 10); then
     echo "FAIL: the settings dialog did not open from the menu" >&2

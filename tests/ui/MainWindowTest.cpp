@@ -179,7 +179,8 @@ TEST(MainWindow, TheMenuBarHoldsTheWholeTreeInOrder) {
         {"mnuOption",
          {"mnuCheatMode &Invulnerable Mode", "mnuDemoMode Demo &Mode", "mnuSepFour -",
           "mnuCustomBackground C&ustomize Background...", "mnuSounds Play &Sounds", "mnuSepThree -",
-          "mnuKeyMapping &Key Mapping...", "mnuSettings &Settings..."}},
+          "mnuKeyMapping &Key Mapping...", "mnuSettings &Settings...", "mnuSepSix -",
+          "mnuFullScreen &Full Screen", "mnuPauseWhenInactive Pause When &Inactive"}},
         {"mnuHighScores",
          {"mnuClearHighScores &Clear High Scores", "mnuViewHighScores &View High Scores...",
           "mnuSepFive -", "mnuHigScoreWebSite Visit the &High Score Web Site..."}},
@@ -202,6 +203,9 @@ TEST(MainWindow, TheMenuBarHoldsTheWholeTreeInOrder) {
     EXPECT_EQ(Find<QMenu>(&w, "mnuHelp")->title(), "&Help");
     EXPECT_TRUE(Find<QAction>(&w, "mnuDemoMode")->isCheckable());
     EXPECT_TRUE(Find<QAction>(&w, "mnuCheatMode")->isCheckable());
+    EXPECT_TRUE(Find<QAction>(&w, "mnuFullScreen")->isCheckable());
+    EXPECT_EQ(Find<QAction>(&w, "mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(Find<QAction>(&w, "mnuPauseWhenInactive")->isCheckable());
 }
 
 TEST(MainWindow, PlaySoundsSwitchesAtOnceAndIsStoredOnlyAtExit) {

@@ -139,7 +139,8 @@ bool Within2s(const std::function<bool()>& done) {
     return done();
 }
 
-TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
+// A short game played in the window with a laser shot, as its replay.
+Replay RecordShortGame() {
     std::string text;
     {
         RecordingWindow f;
@@ -150,12 +151,20 @@ TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
         for (int i = 0; i < 40; ++i)
             f.Pass(25);
         Find<QPushButton>(f.W, "cmdReset")->click();
-        ASSERT_EQ(f.Kept().size(), 1u);
+        EXPECT_EQ(f.Kept().size(), 1u);
+        if (f.Kept().empty())
+            return {};
         text = ReadAll(f.Kept().front());
     }
     std::string error;
     const std::optional<Replay> replay = ParseReplay(text, error);
-    ASSERT_TRUE(replay) << error;
+    EXPECT_TRUE(replay) << error;
+    return replay.value_or(Replay{});
+}
+
+TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
+    const std::optional<Replay> replay = RecordShortGame();
+    ASSERT_FALSE(replay->Marks.empty());
 
     // The window is shown, and becomes active, only after the recorded Play built the level.
     MemoryStore store;
@@ -189,6 +198,28 @@ TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
     EXPECT_TRUE(d.windowTitle().contains("differs from its recording"))
         << d.windowTitle().toStdString();
     EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
+}
+
+// The replay window takes no commands, but it is shown full screen and back like the game's.
+TEST(ReplayWindow, GoesFullScreenAndBackWhilePlayingOn) {
+    const Replay replay = RecordShortGame();
+    ASSERT_FALSE(replay.Marks.empty());
+    MemoryStore store;
+    MainWindow w(store, FindDataFolder(QStringLiteral(QUORVEL_DATA_FOLDER "/"), QString()), 1,
+                 nullptr, &replay, "game.replay");
+    w.show();
+    auto* full = Find<QAction>(&w, "mnuFullScreen");
+    EXPECT_FALSE(Find<QAction>(&w, "mnuPlay")->isEnabled());
+    EXPECT_FALSE(Find<QAction>(&w, "mnuPauseWhenInactive")->isEnabled());
+    ASSERT_TRUE(full->isEnabled());
+    full->trigger();
+    EXPECT_TRUE(w.FullScreenShown());
+    QTest::keyPress(w.Field(), Qt::Key_Right); // four times as fast, to the end
+    EXPECT_TRUE(Within2s([&] { return w.windowTitle().contains("ended"); }))
+        << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
+    QTest::keyClick(w.Field(), Qt::Key_Escape);
+    EXPECT_FALSE(w.FullScreenShown());
 }
 
 // A game cut short leaves its ".part" file: the next start closes it as a replay that both

@@ -22,7 +22,9 @@ inline QApplication& App() {
     static char name[] = "quorvel-ui-test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Kept when it names the offscreen platform with a screen of its own.
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return *app;
