@@ -15,7 +15,9 @@
 //     in one go. Menus and dialogs are windows of their own, with their own backing stores;
 //   * the window's backing store is in device pixels equal to widget pixels: on a scaled
 //     screen, a hidden or unexposed window, or with updates off, everything takes the plain
-//     path;
+//     path. The window's contents shown scaled (ScaledView.h) lie in a window of their own
+//     that is never exposed: Qt hands the repaint to the graphics view, which paints it through
+//     the scale in the next pass of the event loop;
 //   * flushing a rectangle shows it: Qt's X11 back end without shared memory (see
 //     AskForPlainUploads) copies each flushed rectangle into a buffer of its size that it
 //     keeps for good, so big regions are flushed in bands (FlushBands).
