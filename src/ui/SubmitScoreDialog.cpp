@@ -117,6 +117,8 @@ SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Stor
                                      QWidget* parent)
     : QDialog(parent), store_(store) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
+    // In its place before the opening's message box, which is centred over it.
+    CentreOverParent(this);
     BuildControls();
     Open(rows);
 }
