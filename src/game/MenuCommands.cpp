@@ -132,6 +132,10 @@ void Game::CustomizeBackground() {
     const PictureLoad load = pictures_.LoadBackground(chosen);
     if (load.Result == PictureLoad::Outcome::Loaded) {
         s.BackgroundImage = chosen;
+        // The field now holds the new picture alone; shown now, not at the next tick, which
+        // on the opening screen or in a paused game may be long in coming. What moves is
+        // drawn again at its next tick.
+        canvas_.Present();
         return;
     }
     // The field keeps its picture, so the stored path stays the one that goes with it.

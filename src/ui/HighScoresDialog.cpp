@@ -92,7 +92,9 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
         headers->setTextAlignment(c, column.Alignment);
         list_->setColumnWidth(c, column.Width);
     }
-    list_->header()->setStretchLastSection(false);
+    // The Score column takes the few pixels the columns leave of the list's width: the largest
+    // score, "2,147,483,647", needs one more than its own 87.
+    list_->header()->setStretchLastSection(true);
     list_->header()->setSectionsMovable(false);
     list_->header()->setSectionsClickable(true);
     list_->header()->setSortIndicatorShown(false);
@@ -107,9 +109,11 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
     auto* note =
         new QLabel(QStringLiteral("* Score was attained without using default settings"), this);
     note->setObjectName(QStringLiteral("lblNonDefaultScoring"));
-    note->setGeometry(113, 260, 297, 25);
+    // Centred under the list as designed (113 to 410), and wider on both sides: the bold face
+    // standing in for MS Sans Serif is wider than the one the box was drawn for, and the text
+    // lost its "* " and its end.
+    note->setGeometry(93, 260, 337, 25);
     note->setFont(GameFont(FontFace::MsSansSerif, 8.25, true));
-    // The box is centred under the list; centring the text keeps it so whatever the font's width.
     note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const auto addButton = [this](const char* name, const QString& caption, const QString& tip,

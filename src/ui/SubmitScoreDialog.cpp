@@ -117,6 +117,8 @@ SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Stor
                                      QWidget* parent)
     : QDialog(parent), store_(store) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
+    // In its place before the opening's message box, which is centred over it.
+    CentreOverParent(this);
     BuildControls();
     Open(rows);
 }
@@ -137,7 +139,10 @@ void SubmitScoreDialog::BuildControls() {
     info->setObjectName(QStringLiteral("lblInfo"));
     info->setGeometry(10, 8, 393, 137);
     info->setFrameStyle(QFrame::Box | QFrame::Plain);
-    info->setFont(GameFont(FontFace::MsSansSerif, 9.75, true));
+    // Designed in MS Sans Serif bold; the bold face standing in for it on this system is a
+    // fifth wider, and the text would lose its first and last lines to the frame. The dialog's
+    // own bold face keeps the text inside it.
+    info->setFont(DialogLabelFont());
     info->setAlignment(Qt::AlignCenter);
     info->setWordWrap(true);
     info->setAutoFillBackground(true);

@@ -167,8 +167,11 @@ TEST(BackgroundCommand, CancelFailureAndSuccess) {
 
     f.Dialogs.BackgroundReply = "/pictures/sea.jpg";
     f.Pictures.Answer = {};
+    f.Canvas.Ops.clear();
     f.G.CustomizeBackground();
     EXPECT_EQ(f.S().BackgroundImage, "/pictures/sea.jpg");
+    ASSERT_EQ(f.Canvas.Ops.size(), 1u);
+    EXPECT_EQ(f.Canvas.Ops.back().Kind, 'P') << "the new picture is shown at once";
     EXPECT_EQ(f.Pictures.Requested.back(), "/pictures/sea.jpg");
     ASSERT_TRUE(f.G.Shutdown());
     EXPECT_EQ(f.Store.Values.Read("Game Options", "Background Image"), "/pictures/sea.jpg");
