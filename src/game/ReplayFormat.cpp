@@ -346,6 +346,11 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
     } else if (keyword == "seed") {
         ok = w.Number(start.Seed) && w.Number(start.Draws) && w.AtEnd();
         seen |= ok ? 2 : 0;
+    } else if (keyword == "recorded") {
+        DateTime t;
+        ok = w.Number(t.Year) && w.Number(t.Month) && w.Number(t.Day) && w.Number(t.Hour) &&
+             w.Number(t.Minute) && w.Number(t.Second) && w.AtEnd();
+        start.Recorded = t;
     } else if (keyword == "engine") {
         start.Engine = std::string(w.Rest());
         ok = !start.Engine.empty();
@@ -526,6 +531,12 @@ std::vector<std::string> FormatStart(const ReplayStart& start) {
     std::vector<std::string> lines;
     lines.push_back(std::string(kReplayMagic) + " " + std::to_string(kReplayFormat));
     lines.push_back("version " + start.Version);
+    if (const std::optional<DateTime>& t = start.Recorded) {
+        std::string recorded = "recorded";
+        for (const std::int16_t n : {t->Year, t->Month, t->Day, t->Hour, t->Minute, t->Second})
+            Append(recorded, n);
+        lines.push_back(recorded);
+    }
     std::string seed = "seed";
     Append(seed, start.Seed);
     Append(seed, start.Draws);

@@ -78,6 +78,7 @@ struct ReplayLatches {
 // Where a recorded game starts: everything a fresh start-up does not already give.
 struct ReplayStart {
     std::string Version;
+    std::optional<DateTime> Recorded; // the day and time the game began, where a clock was known
     std::uint64_t Seed = 0;
     std::uint64_t Draws = 0;
     std::string Engine; // the generator's whole state, when the draws are too many to repeat

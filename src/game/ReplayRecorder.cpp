@@ -64,7 +64,9 @@ void ReplayRecorder::Line(std::string line) {
         sink_(line);
 }
 
-void ReplayRecorder::Begin(const ReplayStart& start) {
+void ReplayRecorder::Begin(ReplayStart start) {
+    if (clock_)
+        start.Recorded = clock_->Now();
     text_.clear();
     recording_ = true;
     last_ = ReplayMark{};

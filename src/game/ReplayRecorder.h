@@ -31,7 +31,9 @@ class ReplayRecorder {
     using Sink = std::function<void(std::string_view line)>;
 
     void SetSink(Sink sink) { sink_ = std::move(sink); }
-    void Begin(const ReplayStart& start);
+    // With a clock, each recording says when its game began.
+    void SetClock(const Clock* clock) { clock_ = clock; }
+    void Begin(ReplayStart start);
     bool Recording() const { return recording_; }
     void Record(const InputEvent& event);
     void Record(const DialogRecord& dialog);
@@ -44,6 +46,7 @@ class ReplayRecorder {
     void Line(std::string line);
 
     Sink sink_;
+    const Clock* clock_ = nullptr;
     std::string text_;
     bool recording_ = false;
     ReplayMark last_;

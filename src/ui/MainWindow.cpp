@@ -4,24 +4,29 @@
 #include "game/Numbers.h"
 #include "presentation/PictureLoader.h"
 #include "presentation/SpritePictures.h"
+#include "settings/IniStore.h"
 #include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
+#include "ui/ReplayFiles.h"
 #include "ui/ReplaySession.h"
 #include "ui/StatusPanel.h"
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -42,7 +47,7 @@ MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed,
 MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed, QWidget* parent,
                        const Replay* playback, const QString& playbackName)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight, SurfaceCanvas::Unpainted{}),
-      random_(seed), pictures_(canvas_), missingData_(MissingDataMessage(data)) {
+      random_(seed), pictures_(canvas_), missingData_(MissingDataMessage(data)), data_(data) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
     // with its built-in pictures and without those sounds.
@@ -66,6 +71,10 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
                                              store, random_, clock_, pictures_},
                                    appPath.toStdString());
     session_->Attach(*game_, store);
+    if (ReplayShelf* shelf = session_->Kept())
+        dialogs_.SetKeptGames(
+            {[this, shelf](int entry) { return shelf->KeptGameOf(game_->State, entry); },
+             [this](const QString& path) { Watch(path); }});
     dialogs_.SetGame(*game_, store);
     dialogs_.SetBeforeDialog([this] { SyncView(); });
 
@@ -95,6 +104,25 @@ void MainWindow::InputCommand(InputKind kind) {
 
 void MainWindow::EndBySignal() {
     session_->EndNow();
+}
+
+void MainWindow::Watch(const QString& path) {
+    QString error;
+    const std::optional<Replay> replay = LoadReplayFile(path, error);
+    if (!replay) {
+        dialogs_.ShowMessage(MessageIcon::Exclamation, error.toStdString(), MessageButtons::Ok);
+        return;
+    }
+    // As quorvel --replay shows it: its own throw-away settings, nothing written to the player's.
+    QTemporaryDir scratch;
+    IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
+    MainWindow viewer(throwAway, data_, replay->Start.Seed, nullptr, &*replay,
+                      QFileInfo(path).fileName());
+    viewer.setWindowModality(Qt::ApplicationModal);
+    QEventLoop untilClosed;
+    connect(&viewer, &MainWindow::Closed, &untilClosed, &QEventLoop::quit);
+    viewer.show();
+    untilClosed.exec();
 }
 
 void MainWindow::BuildWidgets() {
@@ -283,10 +311,12 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool quit = false;
     Command([&] { quit = Input(InputEvent{.Kind = InputKind::Exit}); });
-    if (quit)
+    if (quit) {
         event->accept();
-    else
+        emit Closed();
+    } else {
         event->ignore();
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -55,6 +55,13 @@ class MainWindow final : public QMainWindow {
     void SyncView();
     // The program ends on a signal: what a normal exit keeps is kept, nothing is asked.
     void EndBySignal();
+    // Plays a kept game back in a replay window over this one, until that window is closed.
+    void Watch(const QString& path);
+
+  signals:
+    // The window was closed (and the program is to end, unless it is a replay shown over
+    // another window).
+    void Closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +113,7 @@ class MainWindow final : public QMainWindow {
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area
     QString missingData_;   // the start-up message about missing data files, if any
+    DataFolder data_;       // where the pictures and sounds were found
 };
 
 } // namespace quorvel

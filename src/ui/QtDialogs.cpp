@@ -72,7 +72,7 @@ std::optional<std::string> QtDialogs::AskPlayerName(const std::string& current) 
 }
 
 void QtDialogs::ShowHighScores() {
-    HighScoresDialog dialog(*game_, parent_);
+    HighScoresDialog dialog(*game_, parent_, kept_ ? &*kept_ : nullptr);
     // The submission reads the list as it is shown, and the list stays open behind it.
     QObject::connect(&dialog, &HighScoresDialog::SubmitRequested, &dialog, [this, &dialog] {
         SubmitScoreDialog submit(dialog.Rows(), *store_, parent_); // centred on the game
