@@ -195,6 +195,8 @@ ReplayIndex ReplayShelf::LoadIndex(const GameState& table) {
 
 std::optional<QString> ReplayShelf::IndexLastGame(const std::string& record,
                                                   const GameState& table) {
+    if (lastSaved_.isEmpty())
+        return QStringLiteral("no game was kept to index");
     ReplayIndex index = LoadIndex(table);
     index.push_back({QFileInfo(lastSaved_).fileName().toStdString(), record});
     QString why;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/HighScores.h"
 #include "game/ReplayIndex.h"
+#include "game/HighScores.h"
 
 #include <gtest/gtest.h>
 
