@@ -368,7 +368,10 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
              w.Flag(l.RandomAimNext) && w.Number(l.MouseButtonDown) && w.Number(l.BonusFrame) &&
              w.AtEnd();
     } else if (keyword == "carried") {
-        ok = w.Flag(start.InvulnerableNow) && w.Flag(start.PaddleReversed) && w.AtEnd();
+        ReplayCarried& c = start.Carried;
+        ok = w.Flag(c.InvulnerableNow) && w.Flag(c.PaddleReversed) && w.Flag(c.NarrowPaddle) &&
+             w.Flag(c.PaddleWrapOn) && w.Flag(c.FastMode) && w.Flag(c.SuperBallOn) &&
+             w.Number(c.PaddleWidth) && w.AtEnd();
     } else if (keyword == "modes") {
         ok = w.Flag(start.Invulnerable) && w.Flag(start.DefaultSettings) && w.AtEnd();
     } else if (keyword == "option") {
@@ -567,8 +570,13 @@ std::vector<std::string> FormatStart(const ReplayStart& start) {
     lines.push_back(latches);
     lines.push_back(std::string("modes ") + (start.Invulnerable ? "1" : "0") + " " +
                     (start.DefaultSettings ? "1" : "0"));
-    lines.push_back(std::string("carried ") + (start.InvulnerableNow ? "1" : "0") + " " +
-                    (start.PaddleReversed ? "1" : "0"));
+    const ReplayCarried& c = start.Carried;
+    std::string carried = "carried";
+    for (const bool b : {c.InvulnerableNow, c.PaddleReversed, c.NarrowPaddle, c.PaddleWrapOn,
+                         c.FastMode, c.SuperBallOn})
+        Append(carried, b ? 1 : 0);
+    Append(carried, c.PaddleWidth);
+    lines.push_back(carried);
     for (const auto& [key, value] : start.Options)
         lines.push_back("option " + key + "=" + value);
     for (const auto& [key, value] : start.Flags)

@@ -30,8 +30,9 @@ ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const Se
                                   s.RandomAimNext, s.MouseButtonDown, s.BonusFrame};
     start.Invulnerable = game.View.MenuCheatMode.Checked;
     start.DefaultSettings = s.DefaultSettingsInUse;
-    start.InvulnerableNow = s.InvulnerableMode;
-    start.PaddleReversed = s.PaddleReversed;
+    start.Carried =
+        ReplayCarried{s.InvulnerableMode, s.PaddleReversed, s.NarrowPaddle,        s.PaddleWrapOn,
+                      s.FastMode,         s.SuperBallOn,    game.View.Paddle.Width};
     for (const PlayOption& option : kPlayOptionTable)
         start.Options.emplace_back(option.Key, option.Integer ? std::to_string(s.*option.Integer)
                                                               : FlagText(s.*option.Flag));
