@@ -7,12 +7,15 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -114,8 +117,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 } // namespace
 
 SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store,
-                                     QWidget* parent)
-    : QDialog(parent), store_(store) {
+                                     QWidget* parent, std::function<QString(int rank)> keptGame)
+    : QDialog(parent), store_(store), rows_(rows), keptGame_(std::move(keptGame)) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
     // In its place before the opening's message box, which is centred over it.
     CentreOverParent(this);
@@ -313,18 +316,51 @@ void SubmitScoreDialog::WarnScoreTooHigh() {
     score_->setFocus();
 }
 
+QString SubmitScoreDialog::SubmittedGame() const {
+    if (!keptGame_)
+        return {};
+    const auto typed = ParseScoreText(ToStd(score_->text()));
+    for (const HighScoreRow& row : rows_) {
+        const auto score = ParseScoreText(row[ScoreColumn]);
+        const QString level = ToQ(row[LevelColumn]).trimmed();
+        if (typed && score == typed && level == level_->currentText())
+            return keptGame_(RankOfRow(row));
+    }
+    return {};
+}
+
 void SubmitScoreDialog::Send() {
     const QString body =
         ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
-    const QUrl mail = MailtoUrl(SubmissionAddress(), ToQ(SubmissionSubject()), body);
+    const QString subject = ToQ(SubmissionSubject());
+    const QString game = SubmittedGame();
     // The desktop's mail hand-off stands in for a platform mail API: the player's own mail
-    // program opens the message, so no account settings are needed here.
-    if (!QDesktopServices::openUrl(mail)) {
+    // program opens the message, so no account settings are needed here. xdg-email can attach
+    // the game; it is given its arguments as a list, never a command line to interpret.
+    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    bool handedOff = false;
+    QString sent = ToQ(kSubmissionSentMessage);
+    if (!xdgEmail.isEmpty()) {
+        QStringList args;
+        if (!game.isEmpty())
+            args << QStringLiteral("--attach") << game;
+        args << QStringLiteral("--subject") << subject << QStringLiteral("--body") << body
+             << SubmissionAddress();
+        handedOff = QProcess::startDetached(xdgEmail, args);
+    } else {
+        handedOff = QDesktopServices::openUrl(MailtoUrl(SubmissionAddress(), subject, body));
+        if (!game.isEmpty())
+            sent += QStringLiteral("\n\n") +
+                    tr("The recording of the game was not attached (the desktop has no "
+                       "xdg-email); it is %1.")
+                        .arg(QDir::toNativeSeparators(game));
+    }
+    if (!handedOff) {
         QMessageBox::critical(this, ProductTitle(),
                               ToQ(SubmissionFailedMessage(ToStd(SubmissionAddress()))));
         return;
     }
-    QMessageBox::information(this, ProductTitle(), ToQ(kSubmissionSentMessage));
+    QMessageBox::information(this, ProductTitle(), sent);
     WriteSetting(store_, kHighScores, kHomeTownKey, ToStd(homeTown_->text()));
     WriteSetting(store_, kHighScores, kStateKey, ToStd(state_->currentText()));
     WriteSetting(store_, kHighScores, kCountryKey, ToStd(country_->text()));

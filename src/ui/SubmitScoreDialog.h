@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -27,7 +28,10 @@ class SubmitScoreDialog final : public QDialog {
     // rows: the high score list's rows in the order it shows them.
     // store: the settings store; the home details are read from it at opening and written after
     // a successful hand-off.
-    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent);
+    // keptGame: the file of the game that made the entry of a rank (1 to 50), empty when none
+    // is kept; the submitted entry's game travels with the message.
+    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent,
+                      std::function<QString(int rank)> keptGame = {});
     void Run(); // centres over the parent and shows modally
 
   protected:
@@ -42,7 +46,12 @@ class SubmitScoreDialog final : public QDialog {
     void WarnScoreTooHigh();
     void Send();
 
+    // The kept game of the entry whose score and level are being submitted, if any.
+    QString SubmittedGame() const;
+
     Store& store_;
+    std::vector<HighScoreRow> rows_;
+    std::function<QString(int rank)> keptGame_;
     std::int32_t bestValidScore_ = 0;
     bool isLoading_ = false;
     bool rewritingScore_ = false;
