@@ -111,12 +111,17 @@ auto RecordingDialogs::Keep(DialogKind kind, Show&& show, Answer&& answer) {
     record.Opened = timers_.Now();
     // Timers that are not paused fire while the dialog is open; its close is a moment of its
     // own, which a replay reaches by running the clock there.
+    // The moment it closes is whole: every timer due by then has fired, as when a replay runs
+    // the clock there. (A wait inside a tick that fired meanwhile can leave the clock past the
+    // last moment the player's clock asked for.)
     if constexpr (std::is_void_v<decltype(show())>) {
         show();
+        timers_.AdvanceTo(timers_.Now());
         record.Closed = timers_.Now();
         recorder_.Record(record);
     } else {
         auto result = show();
+        timers_.AdvanceTo(timers_.Now());
         record.Closed = timers_.Now();
         record.Value = answer(result);
         recorder_.Record(record);

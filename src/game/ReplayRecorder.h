@@ -55,7 +55,7 @@ class ReplayRecorder {
 // Passes every dialog on to the player and writes it down, with its answer, when it closes.
 class RecordingDialogs final : public Dialogs {
   public:
-    RecordingDialogs(Dialogs& inner, ReplayRecorder& recorder, const VirtualTimers& timers)
+    RecordingDialogs(Dialogs& inner, ReplayRecorder& recorder, VirtualTimers& timers)
         : inner_(inner), recorder_(recorder), timers_(timers) {}
 
     MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
@@ -80,7 +80,7 @@ class RecordingDialogs final : public Dialogs {
 
     Dialogs& inner_;
     ReplayRecorder& recorder_;
-    const VirtualTimers& timers_;
+    VirtualTimers& timers_;
 };
 
 } // namespace quorvel
