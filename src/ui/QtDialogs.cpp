@@ -117,7 +117,7 @@ std::string QtDialogs::ChooseBackgroundFile(const std::string& folder) {
 }
 
 void QtDialogs::ShowWebPage(const std::string& address) {
-    quorvel::ShowWebPage(parent_, QString::fromStdString(address));
+    ShowHighScorePage(parent_, QString::fromStdString(address));
 }
 
 } // namespace quorvel

@@ -22,6 +22,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -53,10 +54,6 @@ QString ToQ(std::string_view text) {
 
 std::string ToStd(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-QString SubmissionAddress() {
-    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
 }
 
 // A mail body breaks its lines with CR LF, whatever the text box uses.
@@ -113,9 +110,19 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+QString BuiltSubmissionAddress() {
+    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+}
+
+const char* const kNoSubmissionAddressMessage =
+    "This copy of Quorvel was built without an address for high scores, so it cannot send your "
+    "score. Whoever builds the game sets the address with the CMake setting "
+    "QUORVEL_SUBMISSION_ADDRESS, for example: cmake "
+    "-DQUORVEL_SUBMISSION_ADDRESS=scores@example.org";
+
 SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store,
-                                     QWidget* parent)
-    : QDialog(parent), store_(store) {
+                                     QWidget* parent, QString address)
+    : QDialog(parent), store_(store), address_(std::move(address)) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
     // In its place before the opening's message box, which is centred over it.
     CentreOverParent(this);
@@ -314,14 +321,20 @@ void SubmitScoreDialog::WarnScoreTooHigh() {
 }
 
 void SubmitScoreDialog::Send() {
+    // A build's missing setting, not a failure of the player's mail: said as such, and the
+    // dialog stays as it is.
+    if (address_.isEmpty()) {
+        QMessageBox::information(this, ProductTitle(),
+                                 QString::fromLatin1(kNoSubmissionAddressMessage));
+        return;
+    }
     const QString body =
         ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
-    const QUrl mail = MailtoUrl(SubmissionAddress(), ToQ(SubmissionSubject()), body);
+    const QUrl mail = MailtoUrl(address_, ToQ(SubmissionSubject()), body);
     // The desktop's mail hand-off stands in for a platform mail API: the player's own mail
     // program opens the message, so no account settings are needed here.
     if (!QDesktopServices::openUrl(mail)) {
-        QMessageBox::critical(this, ProductTitle(),
-                              ToQ(SubmissionFailedMessage(ToStd(SubmissionAddress()))));
+        QMessageBox::critical(this, ProductTitle(), ToQ(SubmissionFailedMessage(ToStd(address_))));
         return;
     }
     QMessageBox::information(this, ProductTitle(), ToQ(kSubmissionSentMessage));

@@ -21,13 +21,22 @@ class QTextEdit;
 
 namespace quorvel {
 
+// The address that receives submitted scores, as the build sets it; empty when it sets none.
+QString BuiltSubmissionAddress();
+
+// What Submit says in a build without an address.
+extern const char* const kNoSubmissionAddressMessage;
+
 class SubmitScoreDialog final : public QDialog {
     Q_OBJECT
   public:
     // rows: the high score list's rows in the order it shows them.
     // store: the settings store; the home details are read from it at opening and written after
     // a successful hand-off.
-    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent);
+    // address: where scores are sent, the build's own unless given; empty when the build has
+    // none, and Submit then says so.
+    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent,
+                      QString address = BuiltSubmissionAddress());
     void Run(); // centres over the parent and shows modally
 
   protected:
@@ -43,6 +52,7 @@ class SubmitScoreDialog final : public QDialog {
     void Send();
 
     Store& store_;
+    QString address_;
     std::int32_t bestValidScore_ = 0;
     bool isLoading_ = false;
     bool rewritingScore_ = false;

@@ -34,7 +34,8 @@ namespace {
 
 using test::Find;
 
-const QString kAddress = QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+// A configured build's address; the build's own may be empty.
+const QString kAddress = QStringLiteral("scores@example.org");
 
 // Reads like the settings file, and remembers the order of the writes.
 class RecordingStore final : public Store {
@@ -90,8 +91,9 @@ class SubmitScoreDialogTest : public ::testing::Test {
         store.memory.Write("High Scores", "Current Country", country);
     }
 
-    SubmitScoreDialog& Open(const std::vector<HighScoreRow>& rows) {
-        dialog = std::make_unique<SubmitScoreDialog>(rows, store, nullptr);
+    SubmitScoreDialog& Open(const std::vector<HighScoreRow>& rows,
+                            const QString& address = kAddress) {
+        dialog = std::make_unique<SubmitScoreDialog>(rows, store, nullptr, address);
         dialog->show();
         dialog->activateWindow();
         QApplication::processEvents();
@@ -190,6 +192,22 @@ TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) 
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Get<QLineEdit>("txtHomeTown")->text(), QStringLiteral("Toronto"));
     EXPECT_EQ(Sample(), sampleBefore);
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(SubmitScoreDialogTest, ABuildWithoutAnAddressSaysSoAndSendsNothing) {
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Receive");
+    SetHome("Springfield", "Ohio", "USA");
+    Open({Row(" 1", "Ann", "  7", "2,000")}, QString());
+    SeenMessage seen;
+    CloseNextMessage(&seen);
+    Get<QPushButton>("cmdSubmit")->click();
+    EXPECT_EQ(seen.Icon, QMessageBox::Information);
+    EXPECT_EQ(seen.Title, QStringLiteral("Quorvel"));
+    EXPECT_EQ(seen.Text, QString::fromLatin1(kNoSubmissionAddressMessage));
+    EXPECT_TRUE(seen.Text.contains(QStringLiteral("QUORVEL_SUBMISSION_ADDRESS")));
+    EXPECT_TRUE(mail.urls.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(store.writes.empty());
 }
 
