@@ -6,6 +6,7 @@
 #include "game/HelpTexts.h"
 #include "game/OpeningText.h"
 #include "game/PlayOptions.h"
+#include "game/Text.h"
 
 namespace quorvel {
 
@@ -145,7 +146,7 @@ void Game::CustomizeBackground() {
                                    : load.Error;
     dialogs_.ShowMessage(MessageIcon::Exclamation,
                          "The picture \"" + chosen + "\" cannot be used as the background: " +
-                             reason + ". The background stays as it was.",
+                             AsSentence(reason) + " The background stays as it was.",
                          MessageButtons::Ok);
 }
 

@@ -81,7 +81,8 @@ void QtDialogs::ShowHighScores() {
             const ReplayShelf::KeptGame game = kept_->Of(rank - 1);
             return game.Is == ReplayShelf::KeptGame::State::Kept ? game.Path : QString();
         };
-        SubmitScoreDialog submit(dialog.Rows(), *store_, parent_, kept); // centred on the game
+        SubmitScoreDialog submit(dialog.Rows(), *store_, parent_, BuiltSubmissionAddress(),
+                                 kept); // centred on the game
         submit.Run();
     });
     CentreOverParent(&dialog);
@@ -123,7 +124,7 @@ std::string QtDialogs::ChooseBackgroundFile(const std::string& folder) {
 }
 
 void QtDialogs::ShowWebPage(const std::string& address) {
-    quorvel::ShowWebPage(parent_, QString::fromStdString(address));
+    ShowHighScorePage(parent_, QString::fromStdString(address));
 }
 
 } // namespace quorvel

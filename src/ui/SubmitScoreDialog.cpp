@@ -25,6 +25,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -56,10 +57,6 @@ QString ToQ(std::string_view text) {
 
 std::string ToStd(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-QString SubmissionAddress() {
-    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
 }
 
 // A mail body breaks its lines with CR LF, whatever the text box uses.
@@ -116,9 +113,21 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+QString BuiltSubmissionAddress() {
+    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+}
+
+const char* const kNoSubmissionAddressMessage =
+    "This copy of Quorvel was built without an address for high scores, so it cannot send your "
+    "score. Whoever builds the game sets the address with the CMake setting "
+    "QUORVEL_SUBMISSION_ADDRESS, for example: cmake "
+    "-DQUORVEL_SUBMISSION_ADDRESS=scores@example.org";
+
 SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store,
-                                     QWidget* parent, std::function<QString(int rank)> keptGame)
-    : QDialog(parent), store_(store), rows_(rows), keptGame_(std::move(keptGame)) {
+                                     QWidget* parent, QString address,
+                                     std::function<QString(int rank)> keptGame)
+    : QDialog(parent), store_(store), address_(std::move(address)), rows_(rows),
+      keptGame_(std::move(keptGame)) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
     // In its place before the opening's message box, which is centred over it.
     CentreOverParent(this);
@@ -330,6 +339,13 @@ QString SubmitScoreDialog::SubmittedGame() const {
 }
 
 void SubmitScoreDialog::Send() {
+    // A build's missing setting, not a failure of the player's mail: said as such, and the
+    // dialog stays as it is.
+    if (address_.isEmpty()) {
+        QMessageBox::information(this, ProductTitle(),
+                                 QString::fromLatin1(kNoSubmissionAddressMessage));
+        return;
+    }
     const QString body =
         ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
     const QString subject = ToQ(SubmissionSubject());
@@ -345,10 +361,10 @@ void SubmitScoreDialog::Send() {
         if (!game.isEmpty())
             args << QStringLiteral("--attach") << game;
         args << QStringLiteral("--subject") << subject << QStringLiteral("--body") << body
-             << SubmissionAddress();
+             << address_;
         handedOff = QProcess::startDetached(xdgEmail, args);
     } else {
-        handedOff = QDesktopServices::openUrl(MailtoUrl(SubmissionAddress(), subject, body));
+        handedOff = QDesktopServices::openUrl(MailtoUrl(address_, subject, body));
         if (!game.isEmpty())
             sent += QStringLiteral("\n\n") +
                     tr("The recording of the game was not attached (the desktop has no "
@@ -356,8 +372,7 @@ void SubmitScoreDialog::Send() {
                         .arg(QDir::toNativeSeparators(game));
     }
     if (!handedOff) {
-        QMessageBox::critical(this, ProductTitle(),
-                              ToQ(SubmissionFailedMessage(ToStd(SubmissionAddress()))));
+        QMessageBox::critical(this, ProductTitle(), ToQ(SubmissionFailedMessage(ToStd(address_))));
         return;
     }
     QMessageBox::information(this, ProductTitle(), sent);

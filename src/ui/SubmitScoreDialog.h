@@ -22,15 +22,24 @@ class QTextEdit;
 
 namespace quorvel {
 
+// The address that receives submitted scores, as the build sets it; empty when it sets none.
+QString BuiltSubmissionAddress();
+
+// What Submit says in a build without an address.
+extern const char* const kNoSubmissionAddressMessage;
+
 class SubmitScoreDialog final : public QDialog {
     Q_OBJECT
   public:
     // rows: the high score list's rows in the order it shows them.
     // store: the settings store; the home details are read from it at opening and written after
     // a successful hand-off.
-    // keptGame: the file of the game that made the entry of a rank (1 to 50), empty when none
-    // is kept; the submitted entry's game travels with the message.
+    // address: where scores are sent, the build's own unless given; empty when the build has
+    // none, and Submit then says so. keptGame: the file of the game that made the entry of a
+    // rank (1 to 50), empty when none is kept; the submitted entry's game travels with the
+    // message.
     SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent,
+                      QString address = BuiltSubmissionAddress(),
                       std::function<QString(int rank)> keptGame = {});
     void Run(); // centres over the parent and shows modally
 
@@ -50,6 +59,7 @@ class SubmitScoreDialog final : public QDialog {
     QString SubmittedGame() const;
 
     Store& store_;
+    QString address_;
     std::vector<HighScoreRow> rows_;
     std::function<QString(int rank)> keptGame_;
     std::int32_t bestValidScore_ = 0;

@@ -10,6 +10,21 @@
 
 namespace quorvel {
 
+const char* const kNoHighScorePageMessage =
+    "This copy of Quorvel was built without the address of a high score web site, so there is "
+    "no page to open. Whoever builds the game sets the address with the CMake setting "
+    "QUORVEL_HIGH_SCORE_PAGE_ADDRESS, for example: "
+    "cmake -DQUORVEL_HIGH_SCORE_PAGE_ADDRESS=https://example.org/QuorvelHighScores.htm";
+
+void ShowHighScorePage(QWidget* owner, const QString& address) {
+    if (address.isEmpty()) {
+        QMessageBox::information(owner, ProductTitle(),
+                                 QString::fromLatin1(kNoHighScorePageMessage));
+        return;
+    }
+    ShowWebPage(owner, address);
+}
+
 void ShowWebPage(QWidget* owner, const QString& address) {
     // The desktop service finds and starts the browser itself, so no file is written for the
     // lookup and nothing is left behind.

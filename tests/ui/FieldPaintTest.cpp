@@ -279,6 +279,10 @@ TEST_F(FieldPicturesTest, APictureRefusedOntoRowsLeavesThemUnchanged) {
         EXPECT_FALSE(onto.changed);
         EXPECT_TRUE(onto.error.contains(QLatin1String(file.Reason))) << onto.error.toStdString();
         EXPECT_EQ(onto.error, LoadPicture(path, PictureFormat::Opaque).error);
+        // The reason alone, for a message that names the file itself.
+        EXPECT_TRUE(onto.error.contains(onto.reason));
+        EXPECT_FALSE(onto.reason.contains(path) || onto.reason.endsWith(QLatin1Char('.')))
+            << onto.reason.toStdString();
         EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kBlack), 200);
     }
 }

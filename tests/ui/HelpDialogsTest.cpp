@@ -214,6 +214,28 @@ TEST_F(WebPageTest, HandsTheAddressToTheRegisteredHandlerSilently) {
     EXPECT_FALSE(watch.Seen);
 }
 
+TEST_F(WebPageTest, TheHighScorePageOfABuildWithoutOneIsExplainedNotOpened) {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Receive");
+    {
+        MessageWatch watch;
+        ShowHighScorePage(&owner, QString());
+        ASSERT_TRUE(watch.Seen);
+        EXPECT_EQ(watch.Seen->Title, QStringLiteral("Quorvel"));
+        EXPECT_EQ(watch.Seen->Text, QString::fromLatin1(kNoHighScorePageMessage));
+        EXPECT_TRUE(watch.Seen->Text.contains(QStringLiteral("QUORVEL_HIGH_SCORE_PAGE_ADDRESS")));
+        EXPECT_EQ(watch.Seen->Icon, QMessageBox::Information);
+        EXPECT_EQ(watch.Seen->Parent, &owner);
+    }
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    // A configured build opens its page.
+    MessageWatch watch;
+    ShowHighScorePage(&owner, address);
+    QApplication::processEvents();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl(address));
+    EXPECT_FALSE(watch.Seen);
+}
+
 TEST_F(WebPageTest, WithNothingToOpenPagesSaysNoBrowserWasFound) {
     MessageWatch watch;
     ShowWebPage(&owner, address);

@@ -39,7 +39,8 @@ namespace {
 
 using test::Find;
 
-const QString kAddress = QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+// A configured build's address; the build's own may be empty.
+const QString kAddress = QStringLiteral("scores@example.org");
 
 // Reads like the settings file, and remembers the order of the writes.
 class RecordingStore final : public Store {
@@ -102,8 +103,10 @@ class SubmitScoreDialogTest : public ::testing::Test {
     }
 
     SubmitScoreDialog& Open(const std::vector<HighScoreRow>& rows,
+                            const QString& address = kAddress,
                             std::function<QString(int)> kept = {}) {
-        dialog = std::make_unique<SubmitScoreDialog>(rows, store, nullptr, std::move(kept));
+        dialog =
+            std::make_unique<SubmitScoreDialog>(rows, store, nullptr, address, std::move(kept));
         dialog->show();
         dialog->activateWindow();
         QApplication::processEvents();
@@ -200,7 +203,7 @@ TEST_F(SubmitScoreDialogTest, TheSubmittedEntrysGameIsAttachedThroughXdgEmail) {
     const auto kept = [](int rank) {
         return rank == 2 ? QStringLiteral("/data/game-2.replay") : QString();
     };
-    Open({Row(" 1", "Cheat*", " 12", "90,000"), Row(" 2", "Ann", "  7", "2,000")}, kept);
+    Open({Row(" 1", "Cheat*", " 12", "90,000"), Row(" 2", "Ann", "  7", "2,000")}, kAddress, kept);
     Get<QPlainTextEdit>("txtOther")->setPlainText(QStringLiteral("it's $(true) `x` ; done"));
     SeenMessage seen;
     CloseNextMessage(&seen);
@@ -226,7 +229,8 @@ TEST_F(SubmitScoreDialogTest, TheSubmittedEntrysGameIsAttachedThroughXdgEmail) {
     // No xdg-email: the file is named in the success message instead.
     QFile::remove(programs.filePath("xdg-email"));
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Receive");
-    Open({Row(" 1", "Ann", "  7", "2,000")}, [](int) { return QStringLiteral("/data/g.replay"); });
+    Open({Row(" 1", "Ann", "  7", "2,000")}, kAddress,
+         [](int) { return QStringLiteral("/data/g.replay"); });
     CloseNextMessage(&seen);
     Get<QPushButton>("cmdSubmit")->click();
     EXPECT_EQ(mail.urls.size(), 1);
@@ -252,6 +256,22 @@ TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) 
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Get<QLineEdit>("txtHomeTown")->text(), QStringLiteral("Toronto"));
     EXPECT_EQ(Sample(), sampleBefore);
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(SubmitScoreDialogTest, ABuildWithoutAnAddressSaysSoAndSendsNothing) {
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Receive");
+    SetHome("Springfield", "Ohio", "USA");
+    Open({Row(" 1", "Ann", "  7", "2,000")}, QString());
+    SeenMessage seen;
+    CloseNextMessage(&seen);
+    Get<QPushButton>("cmdSubmit")->click();
+    EXPECT_EQ(seen.Icon, QMessageBox::Information);
+    EXPECT_EQ(seen.Title, QStringLiteral("Quorvel"));
+    EXPECT_EQ(seen.Text, QString::fromLatin1(kNoSubmissionAddressMessage));
+    EXPECT_TRUE(seen.Text.contains(QStringLiteral("QUORVEL_SUBMISSION_ADDRESS")));
+    EXPECT_TRUE(mail.urls.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(store.writes.empty());
 }
 
