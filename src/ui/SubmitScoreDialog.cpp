@@ -4,6 +4,7 @@
 #include "game/PlayOptions.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
+#include "ui/QuietLauncherWarnings.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -332,8 +333,14 @@ void SubmitScoreDialog::Send() {
         ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
     const QUrl mail = MailtoUrl(address_, ToQ(SubmissionSubject()), body);
     // The desktop's mail hand-off stands in for a platform mail API: the player's own mail
-    // program opens the message, so no account settings are needed here.
-    if (!QDesktopServices::openUrl(mail)) {
+    // program opens the message, so no account settings are needed here. When there is none,
+    // the message below says so.
+    bool handedOff = false;
+    {
+        const QuietLauncherWarnings quiet;
+        handedOff = QDesktopServices::openUrl(mail);
+    }
+    if (!handedOff) {
         QMessageBox::critical(this, ProductTitle(), ToQ(SubmissionFailedMessage(ToStd(address_))));
         return;
     }
