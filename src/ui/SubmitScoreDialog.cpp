@@ -4,6 +4,7 @@
 #include "game/PlayOptions.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
+#include "ui/QuietLauncherWarnings.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -364,6 +365,7 @@ void SubmitScoreDialog::Send() {
              << address_;
         handedOff = QProcess::startDetached(xdgEmail, args);
     } else {
+        const QuietLauncherWarnings quiet; // the message below says it if there is none
         handedOff = QDesktopServices::openUrl(MailtoUrl(address_, subject, body));
         if (!game.isEmpty())
             sent += QStringLiteral("\n\n") +

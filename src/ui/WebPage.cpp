@@ -2,6 +2,7 @@
 #include "ui/WebPage.h"
 
 #include "ui/DialogStyle.h"
+#include "ui/QuietLauncherWarnings.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -27,8 +28,13 @@ void ShowHighScorePage(QWidget* owner, const QString& address) {
 
 void ShowWebPage(QWidget* owner, const QString& address) {
     // The desktop service finds and starts the browser itself, so no file is written for the
-    // lookup and nothing is left behind.
-    if (QDesktopServices::openUrl(QUrl(address)))
+    // lookup and nothing is left behind. When it finds none, the warning below says so.
+    bool opened = false;
+    {
+        const QuietLauncherWarnings quiet;
+        opened = QDesktopServices::openUrl(QUrl(address));
+    }
+    if (opened)
         return;
     // A registered handler or a started browser would have succeeded above; without the
     // desktop's opener there was nothing to start the page with.

@@ -248,7 +248,10 @@ TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) 
 
     SeenMessage seen;
     CloseNextMessage(&seen);
+    test::LogCapture log;
     Get<QPushButton>("cmdSubmit")->click();
+    // Said once, in the game's words: Qt's own on standard error would say it again.
+    EXPECT_EQ(test::QtLauncherWarnings(log.Lines), QStringList());
 
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Title, QStringLiteral("Quorvel"));
