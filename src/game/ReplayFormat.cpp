@@ -143,13 +143,17 @@ bool ParseEvent(Words& w, InputEvent& e) {
     }
 }
 
+// "none" alone: the dialog was cancelled.
+bool Cancelled(Words all) {
+    std::string_view first;
+    return all.Next(first) && first == "none" && all.AtEnd();
+}
+
 bool ParseSettings(Words& w, std::optional<GameSettingsAnswer>& answer) {
     if (w.AtEnd())
         return false;
     Words all(w.Rest());
-    Words probe = all;
-    std::string_view first;
-    if (probe.Next(first) && first == "none" && probe.AtEnd()) {
+    if (Cancelled(all)) {
         answer.reset();
         return true;
     }
@@ -168,9 +172,7 @@ bool ParseKeys(Words& w, std::optional<KeyMappingValues>& answer) {
     if (w.AtEnd())
         return false;
     Words all(w.Rest());
-    Words probe = all;
-    std::string_view first;
-    if (probe.Next(first) && first == "none" && probe.AtEnd()) {
+    if (Cancelled(all)) {
         answer.reset();
         return true;
     }
