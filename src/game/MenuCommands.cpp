@@ -6,6 +6,7 @@
 #include "game/HelpTexts.h"
 #include "game/OpeningText.h"
 #include "game/PlayOptions.h"
+#include "game/Text.h"
 
 namespace quorvel {
 
@@ -132,6 +133,10 @@ void Game::CustomizeBackground() {
     const PictureLoad load = pictures_.LoadBackground(chosen);
     if (load.Result == PictureLoad::Outcome::Loaded) {
         s.BackgroundImage = chosen;
+        // The field now holds the new picture alone; shown now, not at the next tick, which
+        // on the opening screen or in a paused game may be long in coming. What moves is
+        // drawn again at its next tick.
+        canvas_.Present();
         return;
     }
     // The field keeps its picture, so the stored path stays the one that goes with it.
@@ -141,7 +146,7 @@ void Game::CustomizeBackground() {
                                    : load.Error;
     dialogs_.ShowMessage(MessageIcon::Exclamation,
                          "The picture \"" + chosen + "\" cannot be used as the background: " +
-                             reason + ". The background stays as it was.",
+                             AsSentence(reason) + " The background stays as it was.",
                          MessageButtons::Ok);
 }
 

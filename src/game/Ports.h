@@ -194,7 +194,8 @@ struct KeyMappingValues {
 
 struct PictureLoad {
     enum class Outcome : std::uint8_t { Loaded, NotFound, Unreadable } Result = Outcome::Loaded;
-    std::string Error; // why an existing file could not be read
+    // Why an existing file could not be read, without the file's name, which the caller gives.
+    std::string Error;
 };
 
 // The modal conversations of the game. Each call returns when the player has answered.

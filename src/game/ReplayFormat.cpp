@@ -143,13 +143,17 @@ bool ParseEvent(Words& w, InputEvent& e) {
     }
 }
 
+// "none" alone: the dialog was cancelled.
+bool Cancelled(Words all) {
+    std::string_view first;
+    return all.Next(first) && first == "none" && all.AtEnd();
+}
+
 bool ParseSettings(Words& w, std::optional<GameSettingsAnswer>& answer) {
     if (w.AtEnd())
         return false;
     Words all(w.Rest());
-    Words probe = all;
-    std::string_view first;
-    if (probe.Next(first) && first == "none" && probe.AtEnd()) {
+    if (Cancelled(all)) {
         answer.reset();
         return true;
     }
@@ -168,9 +172,7 @@ bool ParseKeys(Words& w, std::optional<KeyMappingValues>& answer) {
     if (w.AtEnd())
         return false;
     Words all(w.Rest());
-    Words probe = all;
-    std::string_view first;
-    if (probe.Next(first) && first == "none" && probe.AtEnd()) {
+    if (Cancelled(all)) {
         answer.reset();
         return true;
     }
@@ -346,6 +348,11 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
     } else if (keyword == "seed") {
         ok = w.Number(start.Seed) && w.Number(start.Draws) && w.AtEnd();
         seen |= ok ? 2 : 0;
+    } else if (keyword == "recorded") {
+        DateTime t;
+        ok = w.Number(t.Year) && w.Number(t.Month) && w.Number(t.Day) && w.Number(t.Hour) &&
+             w.Number(t.Minute) && w.Number(t.Second) && w.AtEnd();
+        start.Recorded = t;
     } else if (keyword == "engine") {
         start.Engine = std::string(w.Rest());
         ok = !start.Engine.empty();
@@ -363,7 +370,10 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
              w.Flag(l.RandomAimNext) && w.Number(l.MouseButtonDown) && w.Number(l.BonusFrame) &&
              w.AtEnd();
     } else if (keyword == "carried") {
-        ok = w.Flag(start.InvulnerableNow) && w.Flag(start.PaddleReversed) && w.AtEnd();
+        ReplayCarried& c = start.Carried;
+        ok = w.Flag(c.InvulnerableNow) && w.Flag(c.PaddleReversed) && w.Flag(c.NarrowPaddle) &&
+             w.Flag(c.PaddleWrapOn) && w.Flag(c.FastMode) && w.Flag(c.SuperBallOn) &&
+             w.Number(c.PaddleWidth) && w.AtEnd();
     } else if (keyword == "modes") {
         ok = w.Flag(start.Invulnerable) && w.Flag(start.DefaultSettings) && w.AtEnd();
     } else if (keyword == "option") {
@@ -526,6 +536,12 @@ std::vector<std::string> FormatStart(const ReplayStart& start) {
     std::vector<std::string> lines;
     lines.push_back(std::string(kReplayMagic) + " " + std::to_string(kReplayFormat));
     lines.push_back("version " + start.Version);
+    if (const std::optional<DateTime>& t = start.Recorded) {
+        std::string recorded = "recorded";
+        for (const std::int16_t n : {t->Year, t->Month, t->Day, t->Hour, t->Minute, t->Second})
+            Append(recorded, n);
+        lines.push_back(recorded);
+    }
     std::string seed = "seed";
     Append(seed, start.Seed);
     Append(seed, start.Draws);
@@ -556,8 +572,13 @@ std::vector<std::string> FormatStart(const ReplayStart& start) {
     lines.push_back(latches);
     lines.push_back(std::string("modes ") + (start.Invulnerable ? "1" : "0") + " " +
                     (start.DefaultSettings ? "1" : "0"));
-    lines.push_back(std::string("carried ") + (start.InvulnerableNow ? "1" : "0") + " " +
-                    (start.PaddleReversed ? "1" : "0"));
+    const ReplayCarried& c = start.Carried;
+    std::string carried = "carried";
+    for (const bool b : {c.InvulnerableNow, c.PaddleReversed, c.NarrowPaddle, c.PaddleWrapOn,
+                         c.FastMode, c.SuperBallOn})
+        Append(carried, b ? 1 : 0);
+    Append(carried, c.PaddleWidth);
+    lines.push_back(carried);
     for (const auto& [key, value] : start.Options)
         lines.push_back("option " + key + "=" + value);
     for (const auto& [key, value] : start.Flags)

@@ -75,9 +75,21 @@ struct ReplayLatches {
     friend bool operator==(const ReplayLatches&, const ReplayLatches&) = default;
 };
 
+struct ReplayCarried {
+    bool InvulnerableNow = false;
+    bool PaddleReversed = false;
+    bool NarrowPaddle = false;
+    bool PaddleWrapOn = false;
+    bool FastMode = false;
+    bool SuperBallOn = false;
+    std::int16_t PaddleWidth = 0;
+    friend bool operator==(const ReplayCarried&, const ReplayCarried&) = default;
+};
+
 // Where a recorded game starts: everything a fresh start-up does not already give.
 struct ReplayStart {
     std::string Version;
+    std::optional<DateTime> Recorded; // the day and time the game began, where a clock was known
     std::uint64_t Seed = 0;
     std::uint64_t Draws = 0;
     std::string Engine; // the generator's whole state, when the draws are too many to repeat
@@ -89,10 +101,10 @@ struct ReplayStart {
     ReplayLatches Latches;
     bool Invulnerable = false; // the menu's check mark
     bool DefaultSettings = true;
-    // What a game can leave behind for the next: invulnerability from a chip whose time has
-    // not run out, and paddle keys swapped by a Reverse chip.
-    bool InvulnerableNow = false;
-    bool PaddleReversed = false;
+    // What a game can leave behind for the next, which the paddle's ticks read before the new
+    // game is set up: the chips' effects still on (invulnerability, reversed keys, a narrow
+    // paddle, wrapping, fast balls, the super ball) and the paddle's width.
+    ReplayCarried Carried;
     // The play options, key and stored text, in the option table's order.
     std::vector<std::pair<std::string, std::string>> Options;
     // The stored switches that decide which dialogs open, and whether sounds play.

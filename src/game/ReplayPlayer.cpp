@@ -175,9 +175,16 @@ void ReplayPlayer::Begin() {
     if (start.Invulnerable != game_.View.MenuCheatMode.Checked)
         game_.ToggleInvulnerableMode();
     s.DefaultSettingsInUse = start.DefaultSettings;
-    s.InvulnerableMode = start.InvulnerableNow;
+    const ReplayCarried& c = start.Carried;
+    s.InvulnerableMode = c.InvulnerableNow;
     // The paddle keys were read as the game had them, swapped or not.
-    s.PaddleReversed = start.PaddleReversed;
+    s.PaddleReversed = c.PaddleReversed;
+    s.NarrowPaddle = c.NarrowPaddle;
+    s.PaddleWrapOn = c.PaddleWrapOn;
+    s.FastMode = c.FastMode;
+    s.SuperBallOn = c.SuperBallOn;
+    if (c.PaddleWidth > 0)
+        game_.View.Paddle.Width = c.PaddleWidth;
     game_.View.Paddle.Left = start.PaddleLeft;
     s.MouseX = start.MouseX;
     s.MouseY = start.MouseY;

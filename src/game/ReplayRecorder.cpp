@@ -30,8 +30,9 @@ ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const Se
                                   s.RandomAimNext, s.MouseButtonDown, s.BonusFrame};
     start.Invulnerable = game.View.MenuCheatMode.Checked;
     start.DefaultSettings = s.DefaultSettingsInUse;
-    start.InvulnerableNow = s.InvulnerableMode;
-    start.PaddleReversed = s.PaddleReversed;
+    start.Carried =
+        ReplayCarried{s.InvulnerableMode, s.PaddleReversed, s.NarrowPaddle,        s.PaddleWrapOn,
+                      s.FastMode,         s.SuperBallOn,    game.View.Paddle.Width};
     for (const PlayOption& option : kPlayOptionTable)
         start.Options.emplace_back(option.Key, option.Integer ? std::to_string(s.*option.Integer)
                                                               : FlagText(s.*option.Flag));
@@ -64,7 +65,9 @@ void ReplayRecorder::Line(std::string line) {
         sink_(line);
 }
 
-void ReplayRecorder::Begin(const ReplayStart& start) {
+void ReplayRecorder::Begin(ReplayStart start) {
+    if (clock_)
+        start.Recorded = clock_->Now();
     text_.clear();
     recording_ = true;
     last_ = ReplayMark{};
@@ -108,12 +111,17 @@ auto RecordingDialogs::Keep(DialogKind kind, Show&& show, Answer&& answer) {
     record.Opened = timers_.Now();
     // Timers that are not paused fire while the dialog is open; its close is a moment of its
     // own, which a replay reaches by running the clock there.
+    // The moment it closes is whole: every timer due by then has fired, as when a replay runs
+    // the clock there. (A wait inside a tick that fired meanwhile can leave the clock past the
+    // last moment the player's clock asked for.)
     if constexpr (std::is_void_v<decltype(show())>) {
         show();
+        timers_.AdvanceTo(timers_.Now());
         record.Closed = timers_.Now();
         recorder_.Record(record);
     } else {
         auto result = show();
+        timers_.AdvanceTo(timers_.Now());
         record.Closed = timers_.Now();
         record.Value = answer(result);
         recorder_.Record(record);

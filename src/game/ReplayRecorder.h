@@ -31,7 +31,9 @@ class ReplayRecorder {
     using Sink = std::function<void(std::string_view line)>;
 
     void SetSink(Sink sink) { sink_ = std::move(sink); }
-    void Begin(const ReplayStart& start);
+    // With a clock, each recording says when its game began.
+    void SetClock(const Clock* clock) { clock_ = clock; }
+    void Begin(ReplayStart start);
     bool Recording() const { return recording_; }
     void Record(const InputEvent& event);
     void Record(const DialogRecord& dialog);
@@ -44,6 +46,7 @@ class ReplayRecorder {
     void Line(std::string line);
 
     Sink sink_;
+    const Clock* clock_ = nullptr;
     std::string text_;
     bool recording_ = false;
     ReplayMark last_;
@@ -52,7 +55,7 @@ class ReplayRecorder {
 // Passes every dialog on to the player and writes it down, with its answer, when it closes.
 class RecordingDialogs final : public Dialogs {
   public:
-    RecordingDialogs(Dialogs& inner, ReplayRecorder& recorder, const VirtualTimers& timers)
+    RecordingDialogs(Dialogs& inner, ReplayRecorder& recorder, VirtualTimers& timers)
         : inner_(inner), recorder_(recorder), timers_(timers) {}
 
     MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
@@ -77,7 +80,7 @@ class RecordingDialogs final : public Dialogs {
 
     Dialogs& inner_;
     ReplayRecorder& recorder_;
-    const VirtualTimers& timers_;
+    VirtualTimers& timers_;
 };
 
 } // namespace quorvel

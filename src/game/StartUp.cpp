@@ -7,6 +7,7 @@
 #include "game/Numbers.h"
 #include "game/OpeningText.h"
 #include "game/PlayOptions.h"
+#include "game/Text.h"
 
 namespace quorvel {
 
@@ -75,7 +76,7 @@ void Game::LoadBackgroundPicture() {
     case PictureLoad::Outcome::Unreadable:
         ReportStartupError(StartupError::BackgroundUnreadable,
                            product + " cannot read the background image \"" +
-                               State.BackgroundImage + "\": " + load.Error +
+                               State.BackgroundImage + "\": " + AsSentence(load.Error) +
                                "\nPlease use the 'Custom Background' menu command to select a "
                                "new image.");
         break;

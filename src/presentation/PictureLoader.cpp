@@ -358,6 +358,38 @@ PictureResult Failure(const QString& path, const QString& reason) {
     return {{}, QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason)};
 }
 
+PictureOnto OntoFailure(const QString& path, const QString& reason, bool changed = false) {
+    return {Failure(path, reason).error, reason, changed};
+}
+
+// DecodePicture, with the reason alone as the error of a picture that cannot be decoded.
+PictureResult DecodeAs(const QByteArray& bytes, const QString& path, PictureFormat wanted) {
+    if (bytes.isEmpty()) {
+        return {{}, QStringLiteral("the file is empty")};
+    }
+    Format format = FromContent(bytes);
+    if (format == Format::Unknown) {
+        format = FromExtension(path);
+    }
+    PictureResult result = Decode(bytes, format, wanted);
+    if (!result.ok()) {
+        return result;
+    }
+    // Most BMP and JPEG files decode straight to RGB32, which is what an opaque picture needs:
+    // no copy then. Everything else goes through ARGB32 first, so that what a picture leaves
+    // transparent becomes the same colour whichever format it was decoded in.
+    if (wanted == PictureFormat::Opaque && result.image.format() == QImage::Format_RGB32) {
+        return result;
+    }
+    if (result.image.format() != QImage::Format_ARGB32) {
+        result.image = result.image.convertToFormat(QImage::Format_ARGB32);
+    }
+    if (wanted == PictureFormat::Opaque) {
+        result.image = result.image.convertToFormat(QImage::Format_RGB32);
+    }
+    return result;
+}
+
 // Opens the file for reading; the reason it cannot be read otherwise.
 QString OpenPicture(const QString& path, QFile& file, QIODevice::OpenMode mode) {
     const QFileInfo info(path);
@@ -384,29 +416,28 @@ PictureOnto DecodeOnto(QIODevice& in, const QString& path, const PixelRows& targ
                        std::uint32_t uncovered) {
     const std::int64_t size = in.size();
     if (size == 0)
-        return {Failure(path, QStringLiteral("the file is empty")).error};
+        return OntoFailure(path, QStringLiteral("the file is empty"));
     // The headers tell whether the picture is a plain BMP, the one kind read row by row.
     if (const std::optional<BmpHeader> header = ReadBmpHeader(in.read(kBmpHeaders))) {
         if (const QString cut = TruncatedBmp(*header, size); !cut.isEmpty())
-            return {Failure(path, cut).error};
+            return OntoFailure(path, cut);
         if (const std::optional<PlainRows> bmp = PlainLayout(*header, size)) {
             const int columns = std::min(bmp->width, target.Width);
             const int rows = static_cast<int>(std::min<std::int64_t>(bmp->rows, target.Height));
             FillUncovered(target, columns, rows, uncovered);
             if (columns > 0 && rows > 0 &&
                 !DecodePlainRows(in, *bmp, columns, rows, target.Pixels, target.Stride))
-                return {
-                    Failure(path, QStringLiteral("the file could not be read to its end")).error,
-                    true};
-            return {{}, true};
+                return OntoFailure(path, QStringLiteral("the file could not be read to its end"),
+                                   true);
+            return {{}, {}, true};
         }
     }
     // Any other picture is decoded whole, then copied.
     if (!in.seek(0))
-        return {Failure(path, in.errorString()).error};
-    const PictureResult picture = DecodePicture(in.readAll(), path, PictureFormat::Opaque);
+        return OntoFailure(path, in.errorString());
+    const PictureResult picture = DecodeAs(in.readAll(), path, PictureFormat::Opaque);
     if (!picture.ok())
-        return {picture.error};
+        return OntoFailure(path, picture.error);
     const int columns = std::min(picture.image.width(), target.Width);
     const int rows = std::min(picture.image.height(), target.Height);
     FillUncovered(target, columns, rows, uncovered);
@@ -417,7 +448,7 @@ PictureOnto DecodeOnto(QIODevice& in, const QString& path, const PixelRows& targ
         for (int x = 0; x < columns; ++x)
             out[x] = 0xFF000000u | in[x];
     }
-    return {{}, true};
+    return {{}, {}, true};
 }
 
 } // namespace
@@ -430,29 +461,9 @@ PictureResult LoadPicture(const QString& path, PictureFormat format) {
 }
 
 PictureResult DecodePicture(const QByteArray& bytes, const QString& path, PictureFormat wanted) {
-    if (bytes.isEmpty()) {
-        return Failure(path, QStringLiteral("the file is empty"));
-    }
-    Format format = FromContent(bytes);
-    if (format == Format::Unknown) {
-        format = FromExtension(path);
-    }
-    PictureResult result = Decode(bytes, format, wanted);
-    if (!result.ok()) {
+    PictureResult result = DecodeAs(bytes, path, wanted);
+    if (!result.ok())
         return Failure(path, result.error);
-    }
-    // Most BMP and JPEG files decode straight to RGB32, which is what an opaque picture needs:
-    // no copy then. Everything else goes through ARGB32 first, so that what a picture leaves
-    // transparent becomes the same colour whichever format it was decoded in.
-    if (wanted == PictureFormat::Opaque && result.image.format() == QImage::Format_RGB32) {
-        return result;
-    }
-    if (result.image.format() != QImage::Format_ARGB32) {
-        result.image = result.image.convertToFormat(QImage::Format_ARGB32);
-    }
-    if (wanted == PictureFormat::Opaque) {
-        result.image = result.image.convertToFormat(QImage::Format_RGB32);
-    }
     return result;
 }
 
@@ -461,7 +472,7 @@ PictureOnto LoadPictureOnto(const QString& path, const PixelRows& target, std::u
     // Unbuffered: the rows go from the file straight into the decoder's block.
     if (const QString reason = OpenPicture(path, file, QIODevice::ReadOnly | QIODevice::Unbuffered);
         !reason.isEmpty())
-        return {Failure(path, reason).error};
+        return OntoFailure(path, reason);
     return DecodeOnto(file, path, target, uncovered);
 }
 

@@ -40,7 +40,10 @@ struct PixelRows {
 };
 
 struct PictureOnto {
-    QString error;        // empty on success
+    QString error; // empty on success
+    // The error's reason alone, without the file's name or a closing full stop: for a caller
+    // that names the file in a sentence of its own.
+    QString reason;
     bool changed = false; // the rows were written to, even if the picture then failed
     bool ok() const { return error.isEmpty(); }
 };

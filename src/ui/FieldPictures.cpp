@@ -29,7 +29,7 @@ PictureLoad FieldPictures::LoadBackground(const std::string& path) {
         if (loaded.changed)
             hasPicture_ = false;
         EnsurePicture();
-        return {PictureLoad::Outcome::Unreadable, loaded.error.toStdString()};
+        return {PictureLoad::Outcome::Unreadable, loaded.reason.toStdString()};
     }
     // The field starts again from the new picture, all of it repainted.
     canvas_.Clear();

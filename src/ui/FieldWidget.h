@@ -39,8 +39,6 @@ class FieldWidget final : public QFrame {
     // Takes note of what the rules drew since the last present; the next sync repaints it.
     void Present(const DirtyRects& dirty);
 
-    QLabel* BonusLabel() const { return bonusName_.Label; }
-
   signals:
     void MouseMoved(double x, double y); // field px
     void MouseMovedOverLabel(double x);  // field px; the label leaves the mouse's y alone

@@ -6,10 +6,13 @@
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -67,7 +70,8 @@ HighScoreRow RowOf(const QTreeWidgetItem* item) {
 // The window was designed 522 x 340 overall, which leaves no room under a title bar for the
 // buttons (they end at y 321). The client area keeps the designed width, on which the buttons
 // and the note are centred, and ends 8 px below the buttons.
-HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent, const KeptGames* kept)
+    : QDialog(parent), game_(game), kept_(kept) {
     SetUpGameDialog(this, "frmHighScores", QString::fromStdString(HighScoresCaption()),
                     QSize(522, 329));
 
@@ -92,7 +96,9 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
         headers->setTextAlignment(c, column.Alignment);
         list_->setColumnWidth(c, column.Width);
     }
-    list_->header()->setStretchLastSection(false);
+    // The Score column takes the few pixels the columns leave of the list's width: the largest
+    // score, "2,147,483,647", needs one more than its own 87.
+    list_->header()->setStretchLastSection(true);
     list_->header()->setSectionsMovable(false);
     list_->header()->setSectionsClickable(true);
     list_->header()->setSortIndicatorShown(false);
@@ -103,13 +109,24 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent) : QDialog(parent
     connect(list_->header(), &QHeaderView::sectionClicked, this,
             &HighScoresDialog::OnHeaderClicked);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &HighScoresDialog::OnRowSelected);
+    if (kept_) {
+        connect(list_, &QTreeWidget::itemDoubleClicked, this,
+                [this](QTreeWidgetItem* item) { Watch(item); });
+        list_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list_, &QTreeWidget::customContextMenuRequested, this,
+                &HighScoresDialog::OnContextMenu);
+        auto* watch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+        connect(watch, &QShortcut::activated, this, [this] { Watch(list_->currentItem()); });
+    }
 
     auto* note =
         new QLabel(QStringLiteral("* Score was attained without using default settings"), this);
     note->setObjectName(QStringLiteral("lblNonDefaultScoring"));
-    note->setGeometry(113, 260, 297, 25);
+    // Centred under the list as designed (113 to 410), and wider on both sides: the bold face
+    // standing in for MS Sans Serif is wider than the one the box was drawn for, and the text
+    // lost its "* " and its end.
+    note->setGeometry(93, 260, 337, 25);
     note->setFont(GameFont(FontFace::MsSansSerif, 8.25, true));
-    // The box is centred under the list; centring the text keeps it so whatever the font's width.
     note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const auto addButton = [this](const char* name, const QString& caption, const QString& tip,
@@ -193,6 +210,7 @@ void HighScoresDialog::ShowRows(const std::vector<HighScoreRow>& rows) {
             item->setText(c, QString::fromStdString(row[static_cast<std::size_t>(c)]));
             item->setTextAlignment(c, kColumns[static_cast<std::size_t>(c)].Alignment);
         }
+        ShowKeptGame(item);
         items.append(item);
     }
     list_->addTopLevelItems(items);
@@ -234,6 +252,49 @@ QTreeWidgetItem* HighScoresDialog::SelectRank(int rank) {
     if (item)
         list_->setCurrentItem(item);
     return item;
+}
+
+QString HighScoresDialog::KeptPath(const QTreeWidgetItem* item) {
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+void HighScoresDialog::ShowKeptGame(QTreeWidgetItem* item) {
+    if (!kept_)
+        return;
+    const ReplayShelf::KeptGame game = kept_->Of(RankOfRow(RowOf(item)) - 1);
+    QString tip;
+    switch (game.Is) {
+    case ReplayShelf::KeptGame::State::Kept:
+        item->setData(0, Qt::UserRole, game.Path);
+        tip = tr("Double-click to watch the game that made this score (Ctrl+W)");
+        break;
+    case ReplayShelf::KeptGame::State::NeverKept:
+        tip = tr("No game to watch: this score was made before games were recorded");
+        break;
+    case ReplayShelf::KeptGame::State::Gone:
+        tip = tr("No game to watch: the recording of this game is gone");
+        break;
+    }
+    for (int c = 0; c < HighScoreColumnCount; ++c)
+        item->setToolTip(c, tip);
+}
+
+void HighScoresDialog::Watch(const QTreeWidgetItem* item) {
+    const QString path = KeptPath(item);
+    if (kept_ && !path.isEmpty())
+        kept_->Watch(path);
+}
+
+void HighScoresDialog::OnContextMenu(const QPoint& at) {
+    QTreeWidgetItem* item = list_->itemAt(at);
+    if (KeptPath(item).isEmpty())
+        return; // a row without a kept game offers nothing
+    QMenu menu(this);
+    QAction* watch = menu.addAction(tr("Watch Game"));
+    watch->setObjectName(QStringLiteral("mnuWatchGame"));
+    watch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    if (menu.exec(list_->viewport()->mapToGlobal(at)) == watch)
+        Watch(item);
 }
 
 void HighScoresDialog::OnRowSelected() {

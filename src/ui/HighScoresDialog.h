@@ -4,12 +4,14 @@
 #pragma once
 
 #include "game/HighScores.h"
+#include "ui/ReplayFiles.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -20,12 +22,21 @@ namespace quorvel {
 
 class Game;
 
+// The games kept for the table's entries, and the way to watch one: given by the live window.
+struct KeptGames {
+    std::function<ReplayShelf::KeptGame(int entry)> Of; // entry 0 to 49
+    std::function<void(const QString& path)> Watch;
+};
+
 class HighScoresDialog final : public QDialog {
     Q_OBJECT
   public:
     // Shows game.State's table; entry NewHighScoreRank blinks when it is not 0. Clear calls
-    // game.ClearHighScores().
-    HighScoresDialog(Game& game, QWidget* parent);
+    // game.ClearHighScores(). With `kept`, a row whose game is kept can be watched: double-click
+    // it, or select it and press Ctrl+W, or choose Watch Game from its context menu.
+    HighScoresDialog(Game& game, QWidget* parent, const KeptGames* kept = nullptr);
+    // The kept game's file of a row's item, empty when there is none.
+    static QString KeptPath(const QTreeWidgetItem* item);
 
     // The rows in the order the list shows them now.
     std::vector<HighScoreRow> Rows() const;
@@ -50,8 +61,13 @@ class HighScoresDialog final : public QDialog {
     void OnHeaderClicked(int section);
     void OnBlink();
     void OnClear();
+    // Marks a row with its kept game and says why there is none in its tooltip.
+    void ShowKeptGame(QTreeWidgetItem* item);
+    void Watch(const QTreeWidgetItem* item);
+    void OnContextMenu(const QPoint& at);
 
     Game& game_;
+    const KeptGames* kept_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QTimer* blink_ = nullptr; // HighScoreBlinkTimer
     // A new list: rank order shown, sorting off, and Descending, so that the first click on a

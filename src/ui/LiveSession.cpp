@@ -2,6 +2,7 @@
 #include "ui/LiveSession.h"
 
 #include "game/Game.h"
+#include "game/HighScores.h"
 #include "game/SeededRandom.h"
 #include "game/VirtualTimers.h"
 #include "ui/QtTimerDriver.h"
@@ -23,9 +24,12 @@ LiveSession::LiveSession(VirtualTimers& timers, SeededRandom& random, const Cloc
     : timers_(timers), random_(random), clock_(clock), recording_(player, recorder_, timers),
       shelf_(std::move(replayFolder)), driver_(new QtTimerDriver(timers, owner)) {
     driver_->SetAfterTicks(std::move(sync));
+    recorder_.SetClock(&clock_);
     recorder_.SetSink([this](std::string_view line) {
-        if (line.starts_with(kReplayMagic))
+        if (line.starts_with(kReplayMagic)) {
             shelf_.BeginGame();
+            tableAtStart_ = TableRecords();
+        }
         shelf_.AppendLine(line);
     });
 }
@@ -75,11 +79,30 @@ void LiveSession::EndNow() {
         FinishRecording();
 }
 
+std::vector<std::string> LiveSession::TableRecords() const {
+    std::vector<std::string> records;
+    for (int i = 0; i <= kHighScoreMax; ++i)
+        records.push_back(FormatHighScoreRecord(HighScoreEntryAt(game_->State, i)));
+    return records;
+}
+
 void LiveSession::FinishRecording() {
     const std::string text = recorder_.Finish(CaptureEnd(*game_, timers_.Now()));
+    const GameState& s = game_->State;
+    // The entry this game made: the one marked new, made while it ran, with its score.
+    const int rank = s.NewHighScoreRank;
+    const bool madeEntry = rank >= 1 && rank <= kHighScoreEntries &&
+                           TableRecords() != tableAtStart_ &&
+                           HighScoreEntryAt(s, rank - 1).Score == s.Score;
     // A replay that cannot be kept costs the player nothing else; say why once, on stderr.
     if (const std::optional<QString> why = shelf_.FinishGame(text, clock_.Now())) {
         qWarning("quorvel: the replay of this game could not be kept: %s", qPrintable(*why));
+    } else if (const std::optional<QString> unindexed =
+                   madeEntry ? shelf_.IndexLastGame(
+                                   FormatHighScoreRecord(HighScoreEntryAt(s, rank - 1)), s)
+                             : std::nullopt) {
+        qWarning("quorvel: the game of this high score could not be indexed: %s",
+                 qPrintable(*unindexed));
     } else {
         // QT_LOGGING_RULES="quorvel.replay.info=true" tells where each game went.
         qCInfo(lcReplay, "replay kept: %s (%s, level %d, lives %d)", qPrintable(shelf_.LastSaved()),

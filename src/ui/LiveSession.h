@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -39,12 +41,14 @@ class LiveSession final : public Session {
     bool TakesCommands() const override { return true; }
     void EndNow() override;
     QtTimerDriver* Driver() override { return driver_; }
-
-    ReplayShelf& Shelf() { return shelf_; }
+    ReplayShelf* Kept() override { return &shelf_; }
 
   private:
-    // Writes the replay of the game that just ended, or of the one the program leaves.
+    // Writes the replay of the game that just ended, or of the one the program leaves, and
+    // ties it to the high score entry it made.
     void FinishRecording();
+    // The table's records, to tell the entry a game made.
+    std::vector<std::string> TableRecords() const;
 
     VirtualTimers& timers_;
     SeededRandom& random_;
@@ -55,6 +59,7 @@ class LiveSession final : public Session {
     QtTimerDriver* driver_ = nullptr; // owned by the window, as a child QObject
     Game* game_ = nullptr;
     std::unique_ptr<InputEntry> entry_;
+    std::vector<std::string> tableAtStart_; // the high score table when the recorded game began
 };
 
 } // namespace quorvel

@@ -4,12 +4,14 @@
 #include "game/Numbers.h"
 #include "presentation/PictureLoader.h"
 #include "presentation/SpritePictures.h"
+#include "settings/IniStore.h"
 #include "ui/BrickArt.h"
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
+#include "ui/ReplayFiles.h"
 #include "ui/ReplaySession.h"
 #include "ui/ScaledView.h"
 #include "ui/StatusPanel.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,7 +54,7 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
                        const Replay* playback, const QString& playbackName)
     : QMainWindow(parent), canvas_(kFieldInnerWidth, kFieldInnerHeight, SurfaceCanvas::Unpainted{}),
       random_(seed), pictures_(canvas_), store_(store), options_(ReadWindowOptions(store)),
-      missingData_(MissingDataMessage(data)) {
+      missingData_(MissingDataMessage(data)), data_(data) {
     const QString appPath = data.Path;
     // The player hears of missing files once, in one message; the game then goes on quietly
     // with its built-in pictures and without those sounds.
@@ -73,6 +78,10 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
                                              store, random_, clock_, pictures_},
                                    appPath.toStdString());
     session_->Attach(*game_, store);
+    if (ReplayShelf* shelf = session_->Kept())
+        dialogs_.SetKeptGames(
+            {[this, shelf](int entry) { return shelf->KeptGameOf(game_->State, entry); },
+             [this](const QString& path) { Watch(path); }});
     dialogs_.SetGame(*game_, store);
     dialogs_.SetBeforeDialog([this] { SyncView(); });
 
@@ -109,6 +118,25 @@ void MainWindow::InputCommand(InputKind kind) {
 
 void MainWindow::EndBySignal() {
     session_->EndNow();
+}
+
+void MainWindow::Watch(const QString& path) {
+    QString error;
+    const std::optional<Replay> replay = LoadReplayFile(path, error);
+    if (!replay) {
+        dialogs_.ShowMessage(MessageIcon::Exclamation, error.toStdString(), MessageButtons::Ok);
+        return;
+    }
+    // As quorvel --replay shows it: its own throw-away settings, nothing written to the player's.
+    QTemporaryDir scratch;
+    IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
+    MainWindow viewer(throwAway, data_, replay->Start.Seed, nullptr, &*replay,
+                      QFileInfo(path).fileName());
+    viewer.setWindowModality(Qt::ApplicationModal);
+    QEventLoop untilClosed;
+    connect(&viewer, &MainWindow::Closed, &untilClosed, &QEventLoop::quit);
+    viewer.show();
+    untilClosed.exec();
 }
 
 void MainWindow::BuildWidgets() {
@@ -487,10 +515,12 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool quit = false;
     Command([&] { quit = Input(InputEvent{.Kind = InputKind::Exit}); });
-    if (quit)
+    if (quit) {
         event->accept();
-    else
+        emit Closed();
+    } else {
         event->ignore();
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

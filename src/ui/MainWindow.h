@@ -60,6 +60,8 @@ class MainWindow final : public QMainWindow {
     void SyncView();
     // The program ends on a signal: what a normal exit keeps is kept, nothing is asked.
     void EndBySignal();
+    // Plays a kept game back in a replay window over this one, until that window is closed.
+    void Watch(const QString& path);
 
     // The client area, and the menu bar above it while the window is scaled: every widget of
     // the game lies under it, whatever the scale.
@@ -75,6 +77,11 @@ class MainWindow final : public QMainWindow {
     void StepZoom(int direction);
     void SetFullScreen(bool on);
     void SetPauseWhenInactive(bool on);
+
+  signals:
+    // The window was closed (and the program is to end, unless it is a replay shown over
+    // another window).
+    void Closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +159,7 @@ class MainWindow final : public QMainWindow {
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area
     QString missingData_;   // the start-up message about missing data files, if any
+    DataFolder data_;       // where the pictures and sounds were found
 };
 
 } // namespace quorvel

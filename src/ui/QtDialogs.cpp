@@ -72,10 +72,17 @@ std::optional<std::string> QtDialogs::AskPlayerName(const std::string& current) 
 }
 
 void QtDialogs::ShowHighScores() {
-    HighScoresDialog dialog(*game_, parent_);
+    HighScoresDialog dialog(*game_, parent_, kept_ ? &*kept_ : nullptr);
     // The submission reads the list as it is shown, and the list stays open behind it.
     QObject::connect(&dialog, &HighScoresDialog::SubmitRequested, &dialog, [this, &dialog] {
-        SubmitScoreDialog submit(dialog.Rows(), *store_, parent_); // centred on the game
+        const auto kept = [this](int rank) -> QString {
+            if (!kept_)
+                return {};
+            const ReplayShelf::KeptGame game = kept_->Of(rank - 1);
+            return game.Is == ReplayShelf::KeptGame::State::Kept ? game.Path : QString();
+        };
+        SubmitScoreDialog submit(dialog.Rows(), *store_, parent_, BuiltSubmissionAddress(),
+                                 kept); // centred on the game
         submit.Run();
     });
     CentreOverParent(&dialog);
@@ -117,7 +124,7 @@ std::string QtDialogs::ChooseBackgroundFile(const std::string& folder) {
 }
 
 void QtDialogs::ShowWebPage(const std::string& address) {
-    quorvel::ShowWebPage(parent_, QString::fromStdString(address));
+    ShowHighScorePage(parent_, QString::fromStdString(address));
 }
 
 } // namespace quorvel

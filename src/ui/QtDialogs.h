@@ -4,8 +4,10 @@
 #pragma once
 
 #include "game/Ports.h"
+#include "ui/HighScoresDialog.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +27,8 @@ class QtDialogs final : public Dialogs {
     // Brings the window in line with the game before a dialog that the game prepared for (the
     // hourglass pointer of the settings and key mapping commands).
     void SetBeforeDialog(std::function<void()> sync) { beforeDialog_ = std::move(sync); }
+    // The kept games the high score list offers to watch.
+    void SetKeptGames(KeptGames kept) { kept_ = std::move(kept); }
     MessageAnswer ShowMessage(MessageIcon icon, const std::string& text,
                               MessageButtons buttons) override;
     InfoAnswer ShowInfo(InfoKind kind) override;
@@ -45,6 +49,7 @@ class QtDialogs final : public Dialogs {
     std::function<void()> beforeDialog_;
     Game* game_ = nullptr;
     Store* store_ = nullptr;
+    std::optional<KeptGames> kept_;
 };
 
 } // namespace quorvel

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <sys/file.h>
 
 namespace quorvel {
@@ -136,7 +138,7 @@ std::optional<QString> ReplayShelf::FinishGame(const std::string& text, const Da
     return std::nullopt;
 }
 
-void ReplayShelf::Prune(const GameState& table) {
+std::vector<StoredReplay> ReplayShelf::StoredReplays() const {
     const QDir dir(folder_);
     std::vector<StoredReplay> replays;
     for (const QString& name :
@@ -148,8 +150,69 @@ void ReplayShelf::Prune(const GameState& table) {
         ReadEnd(dir.filePath(name), replay);
         replays.push_back(std::move(replay));
     }
-    for (const std::string& name : ReplaysToDelete(std::move(replays), table))
-        QFile::remove(dir.filePath(QString::fromStdString(name)));
+    return replays;
+}
+
+void ReplayShelf::Prune(const GameState& table) {
+    const QDir dir(folder_);
+    const ReplayIndex standing = StandingLinks(LoadIndex(table), table);
+    for (const std::string& name : ReplaysToDelete(StoredReplays(), table)) {
+        const auto indexed = [&](const ReplayIndexEntry& e) { return e.File == name; };
+        if (std::none_of(standing.begin(), standing.end(), indexed))
+            QFile::remove(dir.filePath(QString::fromStdString(name)));
+    }
+    SaveIndex(standing);
+}
+
+bool ReplayShelf::SaveIndex(const ReplayIndex& index, QString* why) {
+    QDir().mkpath(folder_);
+    // Written whole or not at all: a kill at any moment leaves the old index or the new one.
+    QSaveFile file(QDir(folder_).filePath(QStringLiteral("index")));
+    const std::string text = FormatReplayIndex(index);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written && why)
+        *why = file.fileName() + QStringLiteral(": ") + file.errorString();
+    return written;
+}
+
+ReplayIndex ReplayShelf::LoadIndex(const GameState& table) {
+    QFile file(QDir(folder_).filePath(QStringLiteral("index")));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray text = file.readAll();
+        if (std::optional<ReplayIndex> index = ParseReplayIndex(
+                std::string_view(text.constData(), static_cast<std::size_t>(text.size()))))
+            return *index;
+    }
+    // Missing (replays kept before the index existed) or damaged: made again from the files.
+    ReplayIndex rebuilt = RebuildReplayIndex(StoredReplays(), table);
+    if (QFileInfo::exists(folder_))
+        SaveIndex(rebuilt);
+    return rebuilt;
+}
+
+std::optional<QString> ReplayShelf::IndexLastGame(const std::string& record,
+                                                  const GameState& table) {
+    if (lastSaved_.isEmpty())
+        return QStringLiteral("no game was kept to index");
+    ReplayIndex index = LoadIndex(table);
+    index.push_back({QFileInfo(lastSaved_).fileName().toStdString(), record});
+    QString why;
+    if (!SaveIndex(index, &why))
+        return why;
+    return std::nullopt;
+}
+
+ReplayShelf::KeptGame ReplayShelf::KeptGameOf(const GameState& table, int entry) {
+    const std::optional<std::string> file = IndexedFileOf(LoadIndex(table), table, entry);
+    if (!file)
+        return {};
+    const QString path = QDir(folder_).filePath(QString::fromStdString(*file));
+    if (!QFileInfo::exists(path))
+        return {KeptGame::State::Gone, path};
+    return {KeptGame::State::Kept, path};
 }
 
 std::optional<Replay> LoadReplayFile(const QString& path, QString& error) {

@@ -6,6 +6,7 @@
 
 #include "game/GameState.h"
 #include "game/ReplayFormat.h"
+#include "game/ReplayIndex.h"
 
 #include <QFile>
 #include <QString>
@@ -34,14 +35,31 @@ class ReplayShelf {
     // Writes the whole replay of the game that ended at `ended` and removes its ".part" file.
     // Returns why it could not be written, or nothing.
     std::optional<QString> FinishGame(const std::string& text, const DateTime& ended);
-    // Deletes the replays that are neither recent nor in the high score table.
+    // Deletes the replays that are neither recent nor in the high score table, and the index's
+    // links to entries the table no longer holds.
     void Prune(const GameState& table);
+
+    // The index of which kept game made which high score entry (replays/index). A missing or
+    // damaged index is made again from the files and written back.
+    ReplayIndex LoadIndex(const GameState& table);
+    // Ties the game just written (LastSaved) to the entry it made, whose stored record is given.
+    // Returns why the index could not be written, or nothing.
+    std::optional<QString> IndexLastGame(const std::string& record, const GameState& table);
+    // Whether the game of table entry `entry` (0 to 49) is kept, and where.
+    struct KeptGame {
+        enum class State : std::uint8_t { Kept, NeverKept, Gone } Is = State::NeverKept;
+        QString Path;
+    };
+    KeptGame KeptGameOf(const GameState& table, int entry);
 
     const QString& Folder() const { return folder_; }
     // The file of the last finished game.
     const QString& LastSaved() const { return lastSaved_; }
 
   private:
+    std::vector<StoredReplay> StoredReplays() const;
+    bool SaveIndex(const ReplayIndex& index, QString* why = nullptr);
+
     QString folder_;
     QFile part_;
     QString lastSaved_;

@@ -14,6 +14,7 @@ namespace quorvel {
 
 class Game;
 class QtTimerDriver;
+class ReplayShelf;
 
 class Session {
   public:
@@ -43,6 +44,8 @@ class Session {
     virtual void EndNow() = 0;
     // The wall-clock driver of live play; tests move its clock by hand.
     virtual QtTimerDriver* Driver() { return nullptr; }
+    // Where the games this session played are kept, if anywhere.
+    virtual ReplayShelf* Kept() { return nullptr; }
 };
 
 } // namespace quorvel

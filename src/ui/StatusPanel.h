@@ -18,7 +18,6 @@ class Bullet final : public QWidget {
   public:
     explicit Bullet(QWidget* parent);
     void SetColour(QColor colour);
-    QColor Colour() const { return colour_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,15 +4,19 @@
 #include "game/PlayOptions.h"
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
+#include "ui/QuietLauncherWarnings.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -22,6 +26,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -53,10 +58,6 @@ QString ToQ(std::string_view text) {
 
 std::string ToStd(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-QString SubmissionAddress() {
-    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
 }
 
 // A mail body breaks its lines with CR LF, whatever the text box uses.
@@ -113,10 +114,24 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+QString BuiltSubmissionAddress() {
+    return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+}
+
+const char* const kNoSubmissionAddressMessage =
+    "This copy of Quorvel was built without an address for high scores, so it cannot send your "
+    "score. Whoever builds the game sets the address with the CMake setting "
+    "QUORVEL_SUBMISSION_ADDRESS, for example: cmake "
+    "-DQUORVEL_SUBMISSION_ADDRESS=scores@example.org";
+
 SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store,
-                                     QWidget* parent)
-    : QDialog(parent), store_(store) {
+                                     QWidget* parent, QString address,
+                                     std::function<QString(int rank)> keptGame)
+    : QDialog(parent), store_(store), address_(std::move(address)), rows_(rows),
+      keptGame_(std::move(keptGame)) {
     SetUpGameDialog(this, "frmComposeHighScore", ToQ(SubmissionCaption()), QSize(420, 552));
+    // In its place before the opening's message box, which is centred over it.
+    CentreOverParent(this);
     BuildControls();
     Open(rows);
 }
@@ -137,7 +152,10 @@ void SubmitScoreDialog::BuildControls() {
     info->setObjectName(QStringLiteral("lblInfo"));
     info->setGeometry(10, 8, 393, 137);
     info->setFrameStyle(QFrame::Box | QFrame::Plain);
-    info->setFont(GameFont(FontFace::MsSansSerif, 9.75, true));
+    // Designed in MS Sans Serif bold; the bold face standing in for it on this system is a
+    // fifth wider, and the text would lose its first and last lines to the frame. The dialog's
+    // own bold face keeps the text inside it.
+    info->setFont(DialogLabelFont());
     info->setAlignment(Qt::AlignCenter);
     info->setWordWrap(true);
     info->setAutoFillBackground(true);
@@ -308,18 +326,58 @@ void SubmitScoreDialog::WarnScoreTooHigh() {
     score_->setFocus();
 }
 
+QString SubmitScoreDialog::SubmittedGame() const {
+    if (!keptGame_)
+        return {};
+    const auto typed = ParseScoreText(ToStd(score_->text()));
+    for (const HighScoreRow& row : rows_) {
+        const auto score = ParseScoreText(row[ScoreColumn]);
+        const QString level = ToQ(row[LevelColumn]).trimmed();
+        if (typed && score == typed && level == level_->currentText())
+            return keptGame_(RankOfRow(row));
+    }
+    return {};
+}
+
 void SubmitScoreDialog::Send() {
-    const QString body =
-        ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
-    const QUrl mail = MailtoUrl(SubmissionAddress(), ToQ(SubmissionSubject()), body);
-    // The desktop's mail hand-off stands in for a platform mail API: the player's own mail
-    // program opens the message, so no account settings are needed here.
-    if (!QDesktopServices::openUrl(mail)) {
-        QMessageBox::critical(this, ProductTitle(),
-                              ToQ(SubmissionFailedMessage(ToStd(SubmissionAddress()))));
+    // A build's missing setting, not a failure of the player's mail: said as such, and the
+    // dialog stays as it is.
+    if (address_.isEmpty()) {
+        QMessageBox::information(this, ProductTitle(),
+                                 QString::fromLatin1(kNoSubmissionAddressMessage));
         return;
     }
-    QMessageBox::information(this, ProductTitle(), ToQ(kSubmissionSentMessage));
+    const QString body =
+        ToQ(SubmissionBody(ToStd(sample_), ToStd(WithMailLineBreaks(comments_->toPlainText()))));
+    const QString subject = ToQ(SubmissionSubject());
+    const QString game = SubmittedGame();
+    // The desktop's mail hand-off stands in for a platform mail API: the player's own mail
+    // program opens the message, so no account settings are needed here. xdg-email can attach
+    // the game; it is given its arguments as a list, never a command line to interpret.
+    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    bool handedOff = false;
+    QString sent = ToQ(kSubmissionSentMessage);
+    if (!xdgEmail.isEmpty()) {
+        QStringList args;
+        if (!game.isEmpty())
+            args << QStringLiteral("--attach") << game;
+        args << QStringLiteral("--subject") << subject << QStringLiteral("--body") << body
+             << address_;
+        handedOff = QProcess::startDetached(xdgEmail, args);
+    } else {
+        const QuietLauncherWarnings quiet; // the message below says it if there is none
+        handedOff = QDesktopServices::openUrl(MailtoUrl(address_, subject, body));
+        if (!game.isEmpty())
+            sent += QStringLiteral("\n\n") +
+                    tr("The recording of the game was not attached (the desktop has no "
+                       "xdg-email); it is %1.")
+                        .arg(QDir::toNativeSeparators(game));
+    }
+    if (!handedOff) {
+        QMessageBox::critical(this, ProductTitle(), ToQ(SubmissionFailedMessage(ToStd(address_))));
+        return;
+    }
+    QMessageBox::information(this, ProductTitle(), sent);
     WriteSetting(store_, kHighScores, kHomeTownKey, ToStd(homeTown_->text()));
     WriteSetting(store_, kHighScores, kStateKey, ToStd(state_->currentText()));
     WriteSetting(store_, kHighScores, kCountryKey, ToStd(country_->text()));

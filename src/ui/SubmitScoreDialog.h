@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -21,13 +22,25 @@ class QTextEdit;
 
 namespace quorvel {
 
+// The address that receives submitted scores, as the build sets it; empty when it sets none.
+QString BuiltSubmissionAddress();
+
+// What Submit says in a build without an address.
+extern const char* const kNoSubmissionAddressMessage;
+
 class SubmitScoreDialog final : public QDialog {
     Q_OBJECT
   public:
     // rows: the high score list's rows in the order it shows them.
     // store: the settings store; the home details are read from it at opening and written after
     // a successful hand-off.
-    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent);
+    // address: where scores are sent, the build's own unless given; empty when the build has
+    // none, and Submit then says so. keptGame: the file of the game that made the entry of a
+    // rank (1 to 50), empty when none is kept; the submitted entry's game travels with the
+    // message.
+    SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store, QWidget* parent,
+                      QString address = BuiltSubmissionAddress(),
+                      std::function<QString(int rank)> keptGame = {});
     void Run(); // centres over the parent and shows modally
 
   protected:
@@ -42,7 +55,13 @@ class SubmitScoreDialog final : public QDialog {
     void WarnScoreTooHigh();
     void Send();
 
+    // The kept game of the entry whose score and level are being submitted, if any.
+    QString SubmittedGame() const;
+
     Store& store_;
+    QString address_;
+    std::vector<HighScoreRow> rows_;
+    std::function<QString(int rank)> keptGame_;
     std::int32_t bestValidScore_ = 0;
     bool isLoading_ = false;
     bool rewritingScore_ = false;

@@ -10,4 +10,11 @@ namespace quorvel {
 
 void ShowWebPage(QWidget* owner, const QString& address);
 
+// The high score web page, whose address is a build setting: a build without one says so
+// instead of opening anything.
+void ShowHighScorePage(QWidget* owner, const QString& address);
+
+// What the high score page command says in a build without an address.
+extern const char* const kNoHighScorePageMessage;
+
 } // namespace quorvel

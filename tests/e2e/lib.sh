@@ -98,9 +98,10 @@ wait_log() { wait_until "$3" grep -q "$2" "$1"; }
 # Starts a private Xvfb with a screen of $1 (default 1280x1024x24), waits until it answers and
 # exports DISPLAY. Its process id goes into pids.
 #
-# A client must never reach another check's server, nor one still shutting down: the checks
-# that run side by side are the long runs of scripts/ next to a test run, and a package check
-# next to it. So the display is chosen under a lock shared by every script, each start moves on
+# A client must never reach another check's server, nor one still shutting down. Within one
+# test run the checks take turns (CMake gives them one resource lock), but a test run may meet a
+# package check, a long run of scripts/ or another worktree's test run on the same machine. So
+# the display is chosen under a lock shared by every script, each start moves on
 # to the next number in turn (a number just given up is not reused at once), and the display is
 # ours only once our own server says on -displayfd that it accepts clients there (a server that
 # finds its display taken exits).

@@ -156,19 +156,26 @@ TEST(BackgroundCommand, CancelFailureAndSuccess) {
     EXPECT_EQ(f.Dialogs.BackgroundFolders, std::vector<std::string>{"/opt/quorvel/"});
     EXPECT_EQ(f.S().BackgroundImage, original);
 
-    f.Dialogs.BackgroundReply = "/pictures/broken.bmp";
-    f.Pictures.Answer = {PictureLoad::Outcome::Unreadable, "not a picture"};
-    f.Dialogs.Messages.clear();
-    f.G.CustomizeBackground();
-    EXPECT_EQ(f.S().BackgroundImage, original);
-    ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
-    EXPECT_NE(f.Dialogs.Messages[0].Text.find("/pictures/broken.bmp"), std::string::npos);
-    EXPECT_NE(f.Dialogs.Messages[0].Text.find("not a picture"), std::string::npos);
+    // The reason is one sentence whether or not it came with its full stop.
+    for (const char* reason : {"not a picture", "not a picture."}) {
+        f.Dialogs.BackgroundReply = "/pictures/broken.bmp";
+        f.Pictures.Answer = {PictureLoad::Outcome::Unreadable, reason};
+        f.Dialogs.Messages.clear();
+        f.G.CustomizeBackground();
+        EXPECT_EQ(f.S().BackgroundImage, original);
+        ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(f.Dialogs.Messages[0].Text,
+                  "The picture \"/pictures/broken.bmp\" cannot be used as the background: not a "
+                  "picture. The background stays as it was.");
+    }
 
     f.Dialogs.BackgroundReply = "/pictures/sea.jpg";
     f.Pictures.Answer = {};
+    f.Canvas.Ops.clear();
     f.G.CustomizeBackground();
     EXPECT_EQ(f.S().BackgroundImage, "/pictures/sea.jpg");
+    ASSERT_EQ(f.Canvas.Ops.size(), 1u);
+    EXPECT_EQ(f.Canvas.Ops.back().Kind, 'P') << "the new picture is shown at once";
     EXPECT_EQ(f.Pictures.Requested.back(), "/pictures/sea.jpg");
     ASSERT_TRUE(f.G.Shutdown());
     EXPECT_EQ(f.Store.Values.Read("Game Options", "Background Image"), "/pictures/sea.jpg");

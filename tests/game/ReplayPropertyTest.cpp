@@ -210,8 +210,10 @@ void PlaySession(std::uint32_t seed, Figures& figures) {
 TEST(ReplayProperty, EveryGameOfRandomSessionsReplaysExactly) {
     const char* wanted = std::getenv("QUORVEL_REPLAY_SESSIONS");
     const int sessions = wanted ? std::atoi(wanted) : 200;
+    // QUORVEL_REPLAY_FIRST picks the first session, to look again at one that failed.
+    const char* first = std::getenv("QUORVEL_REPLAY_FIRST");
     Figures figures;
-    for (int s = 1; s <= sessions && !HasFatalFailure(); ++s)
+    for (int s = first ? std::atoi(first) : 1; s <= sessions && !HasFatalFailure(); ++s)
         PlaySession(static_cast<std::uint32_t>(s), figures);
     EXPECT_GT(figures.Games, sessions / 2);
     std::printf("%d sessions, %d games, %lld live game ticks\n", figures.Sessions, figures.Games,

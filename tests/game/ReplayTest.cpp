@@ -8,6 +8,7 @@
 #include "game/ReplayRetention.h"
 #include "game/SeededRandom.h"
 #include "tests/game/Fakes.h"
+#include "tests/game/ReplayCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,8 @@
 namespace quorvel {
 namespace {
 
-struct NullCanvas final : Canvas {
-    void Erase(int, int, int, int) override {}
-    void And(SpriteId, int, int, int, int) override {}
-    void Or(SpriteId, int, int, int, int) override {}
-    void Clear() override {}
-    void Present() override {}
-};
-
-struct NullSound final : Sound {
-    void PlaySoundEffect(std::string_view) override {}
-};
+using test::NullCanvas;
+using test::NullSound;
 
 // Everything that decides what happens next, folded into one number.
 std::uint64_t StateHash(const Game& game, const VirtualTimers& timers, const SeededRandom& random) {

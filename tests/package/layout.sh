@@ -7,11 +7,13 @@ prefix=$1
 id=io.github.quorvel.Quorvel
 expected=(
     games/quorvel
+    games/quorvel-sim
     lib/games/quorvel/quorvel-sound.so
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man6/quorvel.6.gz
+    share/man/man6/quorvel-sim.6.gz
     share/doc/quorvel/copyright
     share/quorvel/BackgroundTurquoise.bmp
     share/quorvel/brick1.emf share/quorvel/brick2.emf share/quorvel/brick3.emf
@@ -34,7 +36,7 @@ for size in 16 32 48 64 128 256; do
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" 2>/dev/null || true)
     [ "$got" = "${size}x${size}" ] || { echo "FAIL: the ${size} px icon is $got" >&2; status=1; }
 done
-# Nothing beyond the list (plus the package's changelog): no tools, no tests.
+# Nothing beyond the list (plus the package's changelog): no other tools, no tests.
 extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort | while read -r f; do
     case " ${expected[*]} " in *" $f "*) ;; *) echo "$f" ;; esac
 done | grep -v -x 'share/doc/quorvel/changelog.gz' || true)

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The desktop entry and the AppStream metadata pass their validators, every file names the
-# game by the same application id, and the metadata and the package's copyright file name the
-# same licence. Usage: validate.sh PACKAGING_DIR
+# The desktop entry and the AppStream metadata pass their validators, the man pages render
+# without a warning, every file names the game by the same application id, and the metadata and
+# the package's copyright file name the same licence. Usage: validate.sh PACKAGING_DIR
 set -euo pipefail
 dir=$1
 id=io.github.quorvel.Quorvel
 desktop-file-validate "$dir/$id.desktop"
 appstreamcli validate --no-net "$dir/$id.metainfo.xml"
+for page in "$dir"/*.6; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "FAIL: $(basename "$page"): $warnings" >&2; exit 1; }
+done
 grep -qx "Icon=$id" "$dir/$id.desktop" || { echo "FAIL: the desktop entry's icon is not $id" >&2; exit 1; }
 grep -q "<id>$id</id>" "$dir/$id.metainfo.xml" || { echo "FAIL: the AppStream id is not $id" >&2; exit 1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$dir/$id.metainfo.xml" ||

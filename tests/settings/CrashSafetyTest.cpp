@@ -8,6 +8,9 @@
 // Each session runs twice: once here, uninterrupted, on a model of the file, to learn every
 // version of the file and every value the session writes; then in a child process on the file
 // itself, which is killed. Where the kill lands depends on timing, what is checked does not.
+//
+// The 200 kills come in four parts of their own sessions, seeds and files, which CTest runs side
+// by side (one shard each).
 #include "settings/ConfText.h"
 #include "settings/IniStore.h"
 #include "tests/settings/CrashCycle.h"
@@ -36,7 +39,8 @@
 namespace quorvel {
 namespace {
 
-constexpr int kKills = 200;
+constexpr int kParts = 4;
+constexpr int kKillsPerPart = 50;
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -222,7 +226,10 @@ using Micro = std::chrono::microseconds;
 
 const std::vector<std::string> kStages = {"startup", "play", "settings", "highscore", "exit"};
 
-TEST(CrashSafety, KillsAtRandomMomentsLeaveEveryKeyWithItsOldOrANewValue) {
+class CrashSafety : public ::testing::TestWithParam<int> {};
+
+TEST_P(CrashSafety, KillsAtRandomMomentsLeaveEveryKeyWithItsOldOrANewValue) {
+    const int part = GetParam();
     // Memory-backed when the system has such a folder: a kill leaves the same file on any file
     // system, and without the disk's syncs the sessions are many times faster.
     const QString shared = QStringLiteral("/dev/shm");
@@ -235,12 +242,14 @@ TEST(CrashSafety, KillsAtRandomMomentsLeaveEveryKeyWithItsOldOrANewValue) {
 
     // How long each stage took in the first session, which runs whole.
     std::map<std::string, Micro> stageLength;
-    std::mt19937_64 random(20261216);
+    std::mt19937_64 random(20261216 + part);
     std::map<std::string, int> killedIn;
     int kills = 0;
     int finished = 0;
     int midWrite = 0;
-    for (int cycle = 0; kills < kKills && cycle < 3 * kKills; ++cycle) {
+    // Each part plays sessions of its own: the cycle number decides what a session writes.
+    const int first = part * 3 * kKillsPerPart;
+    for (int cycle = first; kills < kKillsPerPart && cycle < first + 3 * kKillsPerPart; ++cycle) {
         SCOPED_TRACE("session " + std::to_string(cycle));
         const QByteArray before = ReadFile(file);
         FileModel expected(before);
@@ -305,7 +314,7 @@ TEST(CrashSafety, KillsAtRandomMomentsLeaveEveryKeyWithItsOldOrANewValue) {
             EXPECT_EQ(after, expected.Versions.back()) << "a whole session stores all it wrote";
         }
     }
-    EXPECT_EQ(kills, kKills);
+    EXPECT_EQ(kills, kKillsPerPart);
     std::string summary = std::to_string(kills) + " kills survived (";
     for (const std::string& stage : kStages)
         summary += stage + " " + std::to_string(killedIn[stage]) + ", ";
@@ -314,6 +323,8 @@ TEST(CrashSafety, KillsAtRandomMomentsLeaveEveryKeyWithItsOldOrANewValue) {
     std::printf("%s\n", summary.c_str());
     RecordProperty("summary", summary);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, CrashSafety, ::testing::Range(0, kParts));
 
 } // namespace
 } // namespace quorvel

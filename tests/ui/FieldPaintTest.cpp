@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -58,6 +59,52 @@ TEST(FieldPaint, TheRectanglesATickRepaintsShowWhatAFullRepaintShows) {
     }
     EXPECT_GT(compared, 100);
     EXPECT_TRUE(w.GameCore().State.GameInProgress) << "the demo game played all along";
+}
+
+// The share of the field's pixels, as the screen shows it, that have the given colour.
+double ShownShare(MainWindow& w, QColor colour) {
+    const FieldWidget* field = w.Field();
+    const QRect inner(field->mapTo(&w, QPoint(FieldWidget::kBorder, FieldWidget::kBorder)),
+                      field->contentsRect().size());
+    const QImage shown = w.screen()->grabWindow(w.winId()).toImage().copy(inner);
+    long long same = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            same += QColor(shown.pixel(x, y)) == colour ? 1 : 0;
+    return static_cast<double>(same) / (static_cast<double>(shown.width()) * shown.height());
+}
+
+// A picture chosen from the menu covers the whole field at once, on the opening screen and
+// during a game, before anything on the field has moved.
+TEST(FieldPaint, AChosenBackgroundShowsAtOnceInEveryPhase) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain.bmp"));
+    const QColor colour(0x20, 0x60, 0xA0);
+    QImage plain(950, 650, QImage::Format_RGB32);
+    plain.fill(colour);
+    ASSERT_TRUE(plain.save(file, "BMP"));
+    for (const bool playing : {false, true}) {
+        WindowFixture f;
+        f.Store.Write("Game Options", "Show Background Info", "False");
+        f.Store.Write("Sounds", "Play Sounds", "False");
+        MainWindow& w = f.Open();
+        std::int64_t wall = 0;
+        w.Driver().SetWallClock([&wall] { return wall; }); // no tick runs unless asked for
+        if (playing)
+            Find<QAction>(&w, "mnuPlay")->trigger();
+        QApplication::processEvents();
+        ASSERT_LT(ShownShare(w, colour), 0.01) << "playing " << playing;
+        test::WhenModal<QFileDialog>([&](QFileDialog* chooser) {
+            chooser->selectFile(file);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        Find<QAction>(&w, "mnuCustomBackground")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(f.Store.Read("Game Options", "Background Image"), std::nullopt);
+        EXPECT_EQ(w.GameCore().State.BackgroundImage, file.toStdString());
+        // All but the bricks, the labels and the paddle on it.
+        EXPECT_GT(ShownShare(w, colour), 0.75) << "playing " << playing;
+    }
 }
 
 // The cover's message is laid out when the darkness first falls, not at start-up.
@@ -232,6 +279,10 @@ TEST_F(FieldPicturesTest, APictureRefusedOntoRowsLeavesThemUnchanged) {
         EXPECT_FALSE(onto.changed);
         EXPECT_TRUE(onto.error.contains(QLatin1String(file.Reason))) << onto.error.toStdString();
         EXPECT_EQ(onto.error, LoadPicture(path, PictureFormat::Opaque).error);
+        // The reason alone, for a message that names the file itself.
+        EXPECT_TRUE(onto.error.contains(onto.reason));
+        EXPECT_FALSE(onto.reason.contains(path) || onto.reason.endsWith(QLatin1Char('.')))
+            << onto.reason.toStdString();
         EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kBlack), 200);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/UiFixture.h"
 #include "ui/AboutDialog.h"
+#include "ui/QuietLauncherWarnings.h"
 #include "ui/RulesDialog.h"
 #include "ui/WebPage.h"
 
@@ -214,9 +215,53 @@ TEST_F(WebPageTest, HandsTheAddressToTheRegisteredHandlerSilently) {
     EXPECT_FALSE(watch.Seen);
 }
 
+TEST_F(WebPageTest, TheHighScorePageOfABuildWithoutOneIsExplainedNotOpened) {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Receive");
+    {
+        MessageWatch watch;
+        ShowHighScorePage(&owner, QString());
+        ASSERT_TRUE(watch.Seen);
+        EXPECT_EQ(watch.Seen->Title, QStringLiteral("Quorvel"));
+        EXPECT_EQ(watch.Seen->Text, QString::fromLatin1(kNoHighScorePageMessage));
+        EXPECT_TRUE(watch.Seen->Text.contains(QStringLiteral("QUORVEL_HIGH_SCORE_PAGE_ADDRESS")));
+        EXPECT_EQ(watch.Seen->Icon, QMessageBox::Information);
+        EXPECT_EQ(watch.Seen->Parent, &owner);
+    }
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    // A configured build opens its page.
+    MessageWatch watch;
+    ShowHighScorePage(&owner, address);
+    QApplication::processEvents();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl(address));
+    EXPECT_FALSE(watch.Seen);
+}
+
+// Qt's own words for a missing launcher, as the desktop platforms say them, are dropped while
+// the game says it; anything else Qt says goes on.
+TEST(QuietLauncherWarnings, DropsOnlyQtsWordsForAMissingLauncher) {
+    test::App();
+    test::LogCapture log;
+    {
+        const QuietLauncherWarnings quiet;
+        qWarning("Unable to detect a launcher for '%s'", "mailto:scores@example.org");
+        qWarning("Unable to detect a web browser to launch '%s'", "https://example.org/");
+        qWarning("This plugin does not support QPlatformServices::openUrl() for '%s'.",
+                 "https://example.org/");
+        qWarning("Something else went wrong");
+    }
+    qWarning("Unable to detect a launcher for '%s'", "mailto:after@example.org");
+    EXPECT_EQ(log.Lines, QStringList({QStringLiteral("Something else went wrong"),
+                                      QStringLiteral("Unable to detect a launcher for "
+                                                     "'mailto:after@example.org'")}));
+}
+
 TEST_F(WebPageTest, WithNothingToOpenPagesSaysNoBrowserWasFound) {
     MessageWatch watch;
+    test::LogCapture log;
     ShowWebPage(&owner, address);
+    // Said once, in the game's words: Qt's own on standard error would say it again.
+    EXPECT_EQ(test::QtLauncherWarnings(log.Lines), QStringList());
     ASSERT_TRUE(watch.Seen);
     EXPECT_EQ(watch.Seen->Title, QStringLiteral("Quorvel"));
     EXPECT_EQ(watch.Seen->Text, QStringLiteral("Unable to find default web Browser"));

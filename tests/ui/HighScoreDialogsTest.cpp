@@ -254,7 +254,11 @@ TEST(HighScoresDialog, OpensFromTheMenuInRankOrderWithNothingBlinking) {
                                      Qt::AlignRight};
     for (int c = 0; c < HighScoreColumnCount; ++c) {
         EXPECT_EQ(f.List->headerItem()->text(c), FromView(kHighScoreHeaders[c]));
-        EXPECT_EQ(f.List->columnWidth(c), widths[c]) << c;
+        // The last column takes what the others leave of the list's width.
+        if (c + 1 < HighScoreColumnCount)
+            EXPECT_EQ(f.List->columnWidth(c), widths[c]) << c;
+        else
+            EXPECT_GE(f.List->columnWidth(c), widths[c]);
         EXPECT_EQ(f.List->topLevelItem(0)->textAlignment(c) & Qt::AlignHorizontal_Mask, aligned[c])
             << c;
     }

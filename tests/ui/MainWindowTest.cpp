@@ -7,10 +7,14 @@
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,6 +163,32 @@ TEST(MainWindow, AMissingBackgroundIsReportedAndTheBuiltInPictureShows) {
         light += c == QColor(0xC0, 0xC0, 0xC0) ? 1 : 0;
     }
     EXPECT_GT(light, 50);
+}
+
+// A damaged picture chosen from the menu is named once, with the reason in one sentence.
+TEST(MainWindow, ADamagedBackgroundChoiceIsReportedOnceCleanly) {
+    WindowFixture f;
+    f.Store.Write("Game Options", "Show Background Info", "False");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("garbage.bmp"));
+    QFile garbage(file);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("BM garbage, not a picture");
+    garbage.close();
+    MainWindow& w = f.Open();
+    test::WhenModal<QFileDialog>([&](QFileDialog* chooser) {
+        chooser->selectFile(file);
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    QString seen;
+    test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+        seen = box->text();
+        box->close();
+    });
+    Find<QAction>(&w, "mnuCustomBackground")->trigger();
+    EXPECT_EQ(seen, QStringLiteral("The picture \"") + file +
+                        QStringLiteral("\" cannot be used as the background: Unable to read "
+                                       "image data. The background stays as it was."));
 }
 
 TEST(MainWindow, ADamagedSettingIsReportedAndStartUpGoesOn) {

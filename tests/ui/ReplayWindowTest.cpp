@@ -2,27 +2,35 @@
 // Replays made by the window itself: games played through the window's own timer driver on a
 // clock moved by hand, with modal dialogs open while timers come due, must replay exactly in a
 // headless core; and the replay window draws what the game drew and says when it drifts.
+#include "game/HighScores.h"
 #include "game/Levels.h"
+#include "game/ReplayIndex.h"
 #include "game/ReplayRecorder.h"
 #include "tests/game/ReplayCheck.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/DataFolder.h"
 #include "ui/FieldWidget.h"
+#include "ui/HighScoresDialog.h"
 #include "ui/ReplayFiles.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include <csignal>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -38,6 +46,7 @@ struct RecordingWindow : WindowFixture {
 
     RecordingWindow() {
         qputenv("XDG_DATA_HOME", Data.path().toUtf8());
+        Store.Write("Game Options", "Show Scoring Info", "False");
         W = &Open();
         W->Driver().SetWallClock([this] { return Wall; });
     }
@@ -222,6 +231,67 @@ TEST(ReplayWindow, GoesFullScreenAndBackWhilePlayingOn) {
     EXPECT_FALSE(w.FullScreenShown());
 }
 
+// Polls for a replay window shown over the game, runs it fast to its end, notes its score
+// line and closes it.
+void WatchToTheEnd(MainWindow* game, QString* score) {
+    QTimer::singleShot(20, [game, score] {
+        auto* viewer = qobject_cast<MainWindow*>(QApplication::activeModalWidget());
+        if (!viewer || viewer == game) {
+            WatchToTheEnd(game, score);
+            return;
+        }
+        QTest::keyPress(viewer->Field(), Qt::Key_Right);
+        ASSERT_TRUE(Within2s([&] { return viewer->windowTitle().contains("ended"); }));
+        *score = QString::fromStdString(viewer->GameCore().View.ScoreText);
+        viewer->close();
+    });
+}
+
+TEST(ReplayWindow, TheHighScoreListOffersTheGameOfEachKeptEntryToWatch) {
+    RecordingWindow f;
+    Find<QPushButton>(f.W, "cmdPlay")->click();
+    f.Pass(1200);
+    f.Key(Qt::Key_Space, true);
+    f.Key(Qt::Key_Space, false);
+    for (int i = 0; i < 40; ++i)
+        f.Pass(25);
+    const std::string scored = f.W->GameCore().View.ScoreText;
+    Find<QPushButton>(f.W, "cmdReset")->click();
+    ASSERT_EQ(f.Kept().size(), 1u);
+    // The game made the table's first entry; the second was made before games were kept.
+    GameState& s = f.W->GameCore().State;
+    const HighScoreEntry entry{"Ada", 1, DateTime{2026, 12, 17}, s.Score};
+    SetHighScoreEntry(s, 0, entry);
+    QFile index(f.Data.path() + "/Quorvel/replays/index");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(QByteArray::fromStdString(FormatReplayIndex(
+        {{QFileInfo(f.Kept().front()).fileName().toStdString(), FormatHighScoreRecord(entry)}})));
+    index.close();
+
+    QString watched;
+    bool listSeen = false;
+    test::WhenModal<HighScoresDialog>([&](HighScoresDialog* d) {
+        listSeen = true;
+        auto* list = Find<QTreeWidget>(d, "HighScoreList");
+        QTreeWidgetItem* first = list->topLevelItem(0);
+        QTreeWidgetItem* second = list->topLevelItem(1);
+        EXPECT_EQ(HighScoresDialog::KeptPath(first), f.Kept().front());
+        EXPECT_TRUE(first->toolTip(1).contains("watch")) << first->toolTip(1).toStdString();
+        EXPECT_TRUE(HighScoresDialog::KeptPath(second).isEmpty());
+        EXPECT_TRUE(second->toolTip(1).contains("before games were recorded"));
+        WatchToTheEnd(f.W, &watched);
+        // A double-click is a click and a second press; the view needs the first to act.
+        const QPoint at = list->visualItemRect(first).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        d->close();
+    });
+    Find<QAction>(f.W, "mnuViewHighScores")->trigger();
+    EXPECT_TRUE(listSeen);
+    EXPECT_EQ(watched.toStdString(), scored);
+    EXPECT_NE(scored, "Score: 0");
+}
+
 // A game cut short leaves its ".part" file: the next start closes it as a replay that both
 // tools read and verify as far as it went; a part another window still writes stays; one that
 // is not even the start of a replay goes.
@@ -268,6 +338,45 @@ TEST(ReplayShelf, PartFilesLeftByKilledGamesBecomeCutReplays) {
         "");
     // The part file of the running game reads as the unfinished game it is, in both tools.
     EXPECT_TRUE(LoadReplayFile(dir.filePath("game-20261217-101012-003.part"), error));
+}
+
+// The index is written whole or not at all: killed at any moment while it writes, the shelf
+// finds the old index or the new one, never a damaged one; a damaged one is made again.
+TEST(ReplayShelf, TheIndexSurvivesAKillAtAnyMomentAndIsRebuiltWhenDamaged) {
+    QTemporaryDir folder;
+    GameState table;
+    for (int i = 0; i <= kHighScoreMax; ++i)
+        SetHighScoreEntry(table, i, {"P" + std::to_string(i), 1, DateTime{2026, 12, 17}, 1000 - i});
+    std::mt19937 rng(7);
+    int written = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ReplayShelf shelf(folder.path());
+            for (int n = 0;; ++n) {
+                shelf.FinishGame("a game\n",
+                                 DateTime{2026, 12, 17, 10, 0, static_cast<std::int16_t>(n % 60)});
+                shelf.IndexLastGame(FormatHighScoreRecord(HighScoreEntryAt(table, n % 50)), table);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(20000 + rng() % 180000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (!QFileInfo::exists(folder.filePath("index")))
+            continue; // killed before its first write
+        ++written;
+        ASSERT_TRUE(ParseReplayIndex(ReadAll(folder.filePath("index")))) << "round " << round;
+    }
+    EXPECT_GT(written, 6);
+    // Damaged: made again from the files and written back whole.
+    QFile damaged(folder.filePath("index"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("quorvel-replay-index 1\ngarbage\n");
+    damaged.close();
+    ReplayShelf shelf(folder.path());
+    EXPECT_TRUE(shelf.LoadIndex(table).empty()); // no replay files to rebuild from
+    EXPECT_TRUE(ParseReplayIndex(ReadAll(folder.filePath("index"))));
 }
 
 TEST(ReplayShelf, AnEmptyFileGetsTheSameLineFromEveryReader) {

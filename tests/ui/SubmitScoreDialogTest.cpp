@@ -8,6 +8,9 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +39,8 @@ namespace {
 
 using test::Find;
 
-const QString kAddress = QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
+// A configured build's address; the build's own may be empty.
+const QString kAddress = QStringLiteral("scores@example.org");
 
 // Reads like the settings file, and remembers the order of the writes.
 class RecordingStore final : public Store {
@@ -81,8 +87,14 @@ class SubmitScoreDialogTest : public ::testing::Test {
     void SetUp() override {
         test::App();
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        // Programs come from a folder of the test's own: no xdg-email unless a test puts one.
+        path = qgetenv("PATH");
+        qputenv("PATH", programs.path().toUtf8());
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        qputenv("PATH", path);
+    }
 
     void SetHome(const char* town, const char* state, const char* country) {
         store.memory.Write("High Scores", "Current Hometown", town);
@@ -90,8 +102,11 @@ class SubmitScoreDialogTest : public ::testing::Test {
         store.memory.Write("High Scores", "Current Country", country);
     }
 
-    SubmitScoreDialog& Open(const std::vector<HighScoreRow>& rows) {
-        dialog = std::make_unique<SubmitScoreDialog>(rows, store, nullptr);
+    SubmitScoreDialog& Open(const std::vector<HighScoreRow>& rows,
+                            const QString& address = kAddress,
+                            std::function<QString(int)> kept = {}) {
+        dialog =
+            std::make_unique<SubmitScoreDialog>(rows, store, nullptr, address, std::move(kept));
         dialog->show();
         dialog->activateWindow();
         QApplication::processEvents();
@@ -105,6 +120,8 @@ class SubmitScoreDialogTest : public ::testing::Test {
     }
     QString Sample() { return Get<QTextEdit>("txtSample")->toPlainText(); }
 
+    QTemporaryDir programs;
+    QByteArray path;
     RecordingStore store;
     test::UrlCatcher mail; // the player's mail program; outlives TearDown, which unregisters it
     std::unique_ptr<SubmitScoreDialog> dialog;
@@ -172,6 +189,55 @@ TEST_F(SubmitScoreDialogTest, HandsTheMessageToTheMailProgramThenKeepsTheHomeDet
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// With xdg-email, the entry's game travels with the message, every part one argument of its
+// own; without it, the mailto: hand-off goes out without the file, and the message says so.
+TEST_F(SubmitScoreDialogTest, TheSubmittedEntrysGameIsAttachedThroughXdgEmail) {
+    const QString args = programs.filePath("args");
+    QFile standIn(programs.filePath("xdg-email"));
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.write(
+        ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n--\\n' \"$a\"; done > '" + args + "'\n")
+            .toUtf8());
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto kept = [](int rank) {
+        return rank == 2 ? QStringLiteral("/data/game-2.replay") : QString();
+    };
+    Open({Row(" 1", "Cheat*", " 12", "90,000"), Row(" 2", "Ann", "  7", "2,000")}, kAddress, kept);
+    Get<QPlainTextEdit>("txtOther")->setPlainText(QStringLiteral("it's $(true) `x` ; done"));
+    SeenMessage seen;
+    CloseNextMessage(&seen);
+    Get<QPushButton>("cmdSubmit")->click();
+    EXPECT_EQ(seen.Text,
+              QStringLiteral("The message has been successfully placed in your out box."));
+    // The stand-in runs detached: wait for what it wrote.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(args) && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    QFile written(args);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(written.readAll()).split(QStringLiteral("\n--\n"));
+    ASSERT_GE(got.size(), 7);
+    EXPECT_EQ(got[0], "--attach");
+    EXPECT_EQ(got[1], "/data/game-2.replay");
+    EXPECT_EQ(got[2], "--subject");
+    EXPECT_EQ(got[3], QString::fromStdString(SubmissionSubject()));
+    EXPECT_EQ(got[4], "--body");
+    EXPECT_TRUE(got[5].contains("it's $(true) `x` ; done")) << got[5].toStdString();
+
+    // No xdg-email: the file is named in the success message instead.
+    QFile::remove(programs.filePath("xdg-email"));
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Receive");
+    Open({Row(" 1", "Ann", "  7", "2,000")}, kAddress,
+         [](int) { return QStringLiteral("/data/g.replay"); });
+    CloseNextMessage(&seen);
+    Get<QPushButton>("cmdSubmit")->click();
+    EXPECT_EQ(mail.urls.size(), 1);
+    EXPECT_TRUE(seen.Text.startsWith("The message has been successfully placed in your out box."));
+    EXPECT_TRUE(seen.Text.contains("/data/g.replay")) << seen.Text.toStdString();
+}
+
 TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) {
     // Offscreen there is no desktop to start a mail program, and no handler is set.
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
@@ -182,7 +248,10 @@ TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) 
 
     SeenMessage seen;
     CloseNextMessage(&seen);
+    test::LogCapture log;
     Get<QPushButton>("cmdSubmit")->click();
+    // Said once, in the game's words: Qt's own on standard error would say it again.
+    EXPECT_EQ(test::QtLauncherWarnings(log.Lines), QStringList());
 
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Title, QStringLiteral("Quorvel"));
@@ -190,6 +259,22 @@ TEST_F(SubmitScoreDialogTest, AFailedHandOffKeepsTheDialogOpenAndWritesNothing) 
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Get<QLineEdit>("txtHomeTown")->text(), QStringLiteral("Toronto"));
     EXPECT_EQ(Sample(), sampleBefore);
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(SubmitScoreDialogTest, ABuildWithoutAnAddressSaysSoAndSendsNothing) {
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Receive");
+    SetHome("Springfield", "Ohio", "USA");
+    Open({Row(" 1", "Ann", "  7", "2,000")}, QString());
+    SeenMessage seen;
+    CloseNextMessage(&seen);
+    Get<QPushButton>("cmdSubmit")->click();
+    EXPECT_EQ(seen.Icon, QMessageBox::Information);
+    EXPECT_EQ(seen.Title, QStringLiteral("Quorvel"));
+    EXPECT_EQ(seen.Text, QString::fromLatin1(kNoSubmissionAddressMessage));
+    EXPECT_TRUE(seen.Text.contains(QStringLiteral("QUORVEL_SUBMISSION_ADDRESS")));
+    EXPECT_TRUE(mail.urls.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(store.writes.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -67,6 +68,40 @@ class UrlCatcher : public QObject {
   public slots:
     void Receive(const QUrl& url) { urls.append(url); }
 };
+
+// The messages Qt's logging hands on (qWarning and the like) while it lives, instead of
+// standard error: what a player who started the game from a terminal would read there.
+class LogCapture {
+  public:
+    LogCapture() : previous_(qInstallMessageHandler(&Keep)) { lines_ = &Lines; }
+    ~LogCapture() {
+        qInstallMessageHandler(previous_);
+        lines_ = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    QStringList Lines;
+
+  private:
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (lines_)
+            lines_->append(message);
+    }
+    static inline QStringList* lines_ = nullptr;
+    QtMessageHandler previous_;
+};
+
+// What Qt itself says when no program could open an address: "Unable to detect a launcher
+// for ..." or "Unable to detect a web browser ..." on a desktop, "This plugin does not support
+// QPlatformServices::openUrl() ..." on the offscreen platform of the tests.
+inline QStringList QtLauncherWarnings(const QStringList& lines) {
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.contains(QLatin1String("Unable to detect")) ||
+            line.contains(QLatin1String("openUrl")))
+            found << line;
+    return found;
+}
 
 template <typename T> T* Find(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));

@@ -56,7 +56,7 @@ std::string Usage() {
     return "usage: quorvel-sim [--seed N] [--ticks T] [--level L] [--demo | --keep-playing]\n"
            "                   [--invulnerable] [--set \"Key=Value\"]... [--check]\n"
            "                   [--record FILE]\n"
-           "       quorvel-sim --replay FILE [--verify] [--check]\n"
+           "       quorvel-sim --replay FILE [--verify] [--summary] [--check]\n"
            "  --seed N        seed of the random source (default 1)\n"
            "  --ticks T       virtual time to run, in game ticks of 25 ms (default 10000)\n"
            "  --level L       starting level (default 1); after the 70 designed levels,\n"
@@ -73,7 +73,12 @@ std::string Usage() {
            "  --record FILE   write the replay of the run to FILE\n"
            "  --replay FILE   run the game recorded in FILE (its seed, settings and input)\n"
            "  --verify        with --replay: exit 1 unless the score, level and lives match\n"
-           "                  the recording at every mark; the first difference is printed\n"
+           "                  the recording at every mark and at its end; the first\n"
+           "                  difference is printed\n"
+           "  --summary       with --replay: print instead what a high score keeper needs:\n"
+           "                  the recorded score, level and lives, when the game was\n"
+           "                  recorded, the version, whether it used the default settings,\n"
+           "                  whether it was finished, and whether it verifies\n"
            "An unreadable replay file is reported on stderr with exit code 2.\n"
            "Prints one line of JSON describing the end state.\n";
 }
@@ -145,6 +150,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             options.Replay = std::string(value);
         } else if (arg == "--verify") {
             options.Verify = true;
+        } else if (arg == "--summary") {
+            options.Summary = true;
         } else {
             return refuse("unknown argument " + Quoted(args[i]));
         }
@@ -153,6 +160,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         return refuse("--demo and --keep-playing cannot be used together");
     if (options.Verify && options.Replay.empty())
         return refuse("--verify needs --replay FILE");
+    if (options.Summary && options.Replay.empty())
+        return refuse("--summary needs --replay FILE");
     if (!options.Replay.empty() && !options.Record.empty())
         return refuse("--record and --replay cannot be used together");
     result.Options = std::move(options);

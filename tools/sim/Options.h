@@ -21,9 +21,10 @@ struct SimOptions {
     // on past level 70.
     bool KeepPlaying = false;
     bool Check = false;
-    std::string Record;  // write the replay of the run to this file
-    std::string Replay;  // run this replay file instead of a game of our own
-    bool Verify = false; // with Replay: the end must match the recording
+    std::string Record;   // write the replay of the run to this file
+    std::string Replay;   // run this replay file instead of a game of our own
+    bool Verify = false;  // with Replay: the end must match the recording
+    bool Summary = false; // with Replay: print the keeper's summary instead of the run's
     // "Play Options" keys and values, written into the store in this order before start-up.
     std::vector<std::pair<std::string, std::string>> Settings;
 };

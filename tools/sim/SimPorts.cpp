@@ -23,7 +23,6 @@ void SilentSound::PlaySoundEffect(std::string_view path) {
 }
 
 MessageAnswer AutoDialogs::ShowMessage(MessageIcon, const std::string&, MessageButtons buttons) {
-    ++messages_;
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 

@@ -43,11 +43,11 @@ class AutoDialogs final : public Dialogs {
     InfoAnswer ShowInfo(InfoKind) override { return InfoAnswer::Ok; }
     void ShowGameOver() override { ++gameOvers_; }
     ContinueAnswer AskContinue() override { return ContinueAnswer::Yes; }
-    // Keeps the name offered; the list is only counted.
+    // Keeps the name offered; the list shows nothing.
     std::optional<std::string> AskPlayerName(const std::string& current) override {
         return current;
     }
-    void ShowHighScores() override { ++highScoreLists_; }
+    void ShowHighScores() override {}
     // The menu's dialogs change nothing: every one is cancelled or closed at once.
     std::optional<GameSettingsAnswer> AskGameSettings(const GameSettingsValues&, bool) override {
         return std::nullopt;
@@ -59,15 +59,10 @@ class AutoDialogs final : public Dialogs {
     void ShowRules(const std::string&) override {}
     std::string ChooseBackgroundFile(const std::string&) override { return {}; }
     void ShowWebPage(const std::string&) override {}
-    std::int64_t HighScoreLists() const { return highScoreLists_; }
-
     std::int64_t GameOvers() const { return gameOvers_; }
-    std::int64_t Messages() const { return messages_; }
 
   private:
     std::int64_t gameOvers_ = 0;
-    std::int64_t messages_ = 0;
-    std::int64_t highScoreLists_ = 0;
 };
 
 class LoadedPictures final : public Pictures {

@@ -5,6 +5,7 @@
 #include "presentation/SpritePictures.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quorvel::sim {
 
@@ -123,7 +124,7 @@ void Simulator::RunReplay() {
     Game& game = world_.TheGame;
     VirtualTimers& timers = world_.Timers;
     world_.Replayed.Load(*replay_, timers);
-    if (options_.Verify)
+    if (options_.Verify || options_.Summary)
         replayChecker_.emplace(*replay_);
     ReplayPlayer player(*replay_, game, timers, world_.Draws, world_.Store);
     player.SetEventHooks(
@@ -196,6 +197,35 @@ void Simulator::OnWait() {
     const Phase phase = game.State.GamePhase;
     if (phase == Phase::Idle || phase == Phase::LevelComplete || phase == Phase::BallLost)
         observer_.ResetFollows();
+}
+
+std::string Simulator::KeeperSummary() const {
+    const ReplayStart& start = replay_->Start;
+    // What the file claims: its end record, or the last mark of a game that was cut short.
+    ReplayMark claimed{start.Now, 0, 0, 0};
+    if (replay_->End)
+        claimed = replay_->End->Mark;
+    else if (!replay_->Marks.empty())
+        claimed = replay_->Marks.back();
+    const auto flag = [](bool b) { return b ? "true" : "false"; };
+    std::string json = "{\"score\":" + std::to_string(claimed.Score);
+    AppendField(json, "level", claimed.Level);
+    AppendField(json, "lives", claimed.Lives);
+    json.append(",\"recorded\":");
+    if (const std::optional<DateTime>& t = start.Recorded) {
+        char text[64];
+        std::snprintf(text, sizeof text, "\"%04d-%02d-%02dT%02d:%02d:%02d\"", t->Year, t->Month,
+                      t->Day, t->Hour, t->Minute, t->Second);
+        json.append(text);
+    } else {
+        json.append("null");
+    }
+    json.append(",\"version\":\"").append(start.Version).append("\"");
+    json.append(",\"defaultSettings\":").append(flag(start.DefaultSettings));
+    json.append(",\"finished\":").append(flag(replay_->End.has_value()));
+    json.append(",\"verified\":").append(flag(difference_.empty() && violation_.empty()));
+    json.append("}");
+    return json;
 }
 
 std::string Simulator::Summary() const {

@@ -67,6 +67,8 @@ class Simulator {
     const Game& TheGame() const { return world_.TheGame; }
     // One line of JSON.
     std::string Summary() const;
+    // With --summary: what a high score keeper needs of a replay, as one line of JSON.
+    std::string KeeperSummary() const;
 
   private:
     void WriteSettings();

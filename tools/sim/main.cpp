@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return 2;
     Simulator simulator(options, std::move(replay));
     const bool held = simulator.Run();
-    std::cout << simulator.Summary() << std::endl;
+    std::cout << (options.Summary ? simulator.KeeperSummary() : simulator.Summary()) << std::endl;
     if (!options.Record.empty() && !WriteReplay(options.Record, simulator.Recorded()))
         return 2;
     if (!held) {
