@@ -11,8 +11,11 @@ source "$here/lib.sh"
 
 screen=${2:-1920x1080}
 sw=${screen%x*} sh=${screen#*x}
-# No bonus chips: a caught one could reverse or wrap the paddle, or narrow it.
-settings "Play Options/Bonus Odds=0"
+# No bonus chips: a caught one could reverse or wrap the paddle, or narrow it. The level with
+# the most brick hits and a ball that keeps its speed: the checks play on for a minute, which
+# must not see the level end.
+settings "Play Options/Bonus Odds=0" "Play Options/Initial Level=68" \
+    "Play Options/Accelerate Ball=False" "Game Options/Show Non Default Info=False"
 start_display "${screen}x24"
 start_game "$1"
 fail=0
@@ -174,10 +177,10 @@ paddle_centre() {
         }
         END { if (best >= 60 * s) printf "%d\n", gx + from + best / 2; else print -1 }'
 }
+# Whether the paddle's centre, kept in $centre, lies within $2 px of screen x $1.
 paddle_under() {
-    local c
-    c=$(paddle_centre)
-    [ "$c" -ge 0 ] && [ $((c - $1)) -le "$2" ] && [ $((c - $1)) -ge $((-$2)) ]
+    centre=$(paddle_centre)
+    [ "$centre" -ge 0 ] && [ $((centre - $1)) -le "$2" ] && [ $((centre - $1)) -ge $((-$2)) ]
 }
 lasers_label() {
     local x y w h
@@ -199,10 +202,11 @@ play_checks() {
     for fx in 150 700; do
         read -r px py < <(field_point "$fx" 420)
         xdotool mousemove "$px" "$py"
+        sleep 1 # the paddle's way across the field, so that the first screenshot usually finds it
         if within 20 paddle_under "$px" "$tolerance"; then
-            echo "$name: pointer at x = $px, paddle centred at $(paddle_centre)"
+            echo "$name: pointer at x = $px, paddle centred at $centre"
         else
-            failed "$name: the paddle did not come under the pointer at $px (it is at $(paddle_centre))"
+            failed "$name: the paddle did not come under the pointer at $px (it is at $centre)"
         fi
     done
     lasers_label "$work/before.png"
