@@ -10,6 +10,7 @@
 #include "ui/RepeatFilter.h"
 #include "ui/ReplayFiles.h"
 #include "ui/SignalExit.h"
+#include "ui/WindowOptions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
         }
         QTemporaryDir scratch;
         quorvel::IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
+        // Shown at the player's zoom, which is only read.
+        quorvel::WriteZoom(throwAway, quorvel::ReadWindowOptions(quorvel::IniStore()).Zoom);
         quorvel::MainWindow window(throwAway, quorvel::FindDataFolder(), replay->Start.Seed,
                                    nullptr, &*replay, QFileInfo(path).fileName());
         // Ended by a signal, the replay still removes its scratch folder on the way out.

@@ -130,6 +130,7 @@ void MainWindow::Watch(const QString& path) {
     // As quorvel --replay shows it: its own throw-away settings, nothing written to the player's.
     QTemporaryDir scratch;
     IniStore throwAway(scratch.filePath(QStringLiteral("replay.conf")));
+    WriteZoom(throwAway, zoom_); // shown as big as the game
     MainWindow viewer(throwAway, data_, replay->Start.Seed, nullptr, &*replay,
                       QFileInfo(path).fileName());
     viewer.setWindowModality(Qt::ApplicationModal);
@@ -338,7 +339,9 @@ void MainWindow::SyncWindowEntries() {
 }
 
 void MainWindow::PauseIfPlaying() {
-    if (game_->State.GamePhase == Phase::Playing && session_->TakesCommands() && !InConversation())
+    // A demo's Play button is off: paused, it could only be reset, so it plays on.
+    if (game_->State.GamePhase == Phase::Playing && !game_->State.DemoModeOn &&
+        session_->TakesCommands() && !InConversation())
         InputCommand(InputKind::Play);
 }
 

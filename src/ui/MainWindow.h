@@ -106,7 +106,7 @@ class MainWindow final : public QMainWindow {
     void InputCommand(InputKind kind);
     // The menu entries that are the window's own.
     void RunWindowCommand(WindowCommand command);
-    // Gives a game in play the Play command, which pauses it.
+    // Gives a game in play the Play command, which pauses it; a demo plays on.
     void PauseIfPlaying();
     // Whether a dialog of the game is open: the game is in a conversation with the player.
     bool InConversation() const;

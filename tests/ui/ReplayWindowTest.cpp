@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,17 +210,26 @@ TEST(ReplayWindow, ThePlaybackDrawsTheBricksAsTheGameDidAndSaysWhenItDrifts) {
     EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
 }
 
-// The replay window takes no commands, but it is shown full screen and back like the game's.
-TEST(ReplayWindow, GoesFullScreenAndBackWhilePlayingOn) {
+// The replay window takes no commands, but it is zoomed and shown full screen like the game's,
+// and plays on through every change of scale. It needs a big screen for the zoom steps
+// (tests/ui/CMakeLists.txt); on a small one they stay at 100 %.
+TEST(ReplayWindow, PlaysOnAtEveryScale) {
     const Replay replay = RecordShortGame();
     ASSERT_FALSE(replay.Marks.empty());
     MemoryStore store;
     MainWindow w(store, FindDataFolder(QStringLiteral(QUORVEL_DATA_FOLDER "/"), QString()), 1,
                  nullptr, &replay, "game.replay");
     w.show();
-    auto* full = Find<QAction>(&w, "mnuFullScreen");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // the zoom keys are the active window's
     EXPECT_FALSE(Find<QAction>(&w, "mnuPlay")->isEnabled());
     EXPECT_FALSE(Find<QAction>(&w, "mnuPauseWhenInactive")->isEnabled());
+    const bool room = w.screen()->availableGeometry().height() >= 2000;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(w.Field(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_FALSE(w.windowTitle().contains("paused")) << w.windowTitle().toStdString();
+    }
+    EXPECT_EQ(w.Zoom(), room ? 300 : 100);
+    auto* full = Find<QAction>(w.Menus(), "mnuFullScreen");
     ASSERT_TRUE(full->isEnabled());
     full->trigger();
     EXPECT_TRUE(w.FullScreenShown());
@@ -229,6 +239,7 @@ TEST(ReplayWindow, GoesFullScreenAndBackWhilePlayingOn) {
     EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
     QTest::keyClick(w.Field(), Qt::Key_Escape);
     EXPECT_FALSE(w.FullScreenShown());
+    EXPECT_EQ(w.Zoom(), room ? 300 : 100);
 }
 
 // Polls for a replay window shown over the game, runs it fast to its end, notes its score

@@ -265,6 +265,48 @@ void TurnAway(QWidget& other) {
     QApplication::processEvents();
 }
 
+// The player cannot resume a demo (its Play button is off), so a change of scale leaves it
+// playing, at every zoom step and full screen.
+TEST(Scale, DemoModePlaysOnAtEveryScale) {
+    ZoomedWindow f;
+    f.Store.Write("Sounds", "Play Sounds", "False");
+    MainWindow& w = f.Open();
+    std::int64_t wall = 0;
+    w.Driver().SetWallClock([&wall] { return wall; });
+    Find<QAction>(&w, "mnuDemoMode")->trigger();
+    const GameState& s = w.GameCore().State;
+    const auto playsOn = [&](const char* where) {
+        EXPECT_EQ(s.GamePhase, Phase::Playing) << where;
+        const std::int16_t x = s.BallX[0];
+        const std::int16_t y = s.BallY[0];
+        for (int i = 0; i < 40; ++i) {
+            wall += 25;
+            w.Driver().CatchUp();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(s.BallX[0] != x || s.BallY[0] != y) << where << ": the ball stood still";
+        EXPECT_TRUE(s.DemoModeOn) << where;
+    };
+    playsOn("100 %");
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(w.Field(), Qt::Key_Plus, Qt::ControlModifier);
+        playsOn(std::to_string(w.Zoom()).c_str());
+    }
+    if (f.Room(300)) {
+        EXPECT_EQ(w.Zoom(), 300);
+    }
+    Find<QAction>(w.Menus(), "mnuFullScreen")->trigger();
+    ASSERT_TRUE(w.FullScreenShown());
+    playsOn("full screen");
+    QTest::keyClick(w.Field(), Qt::Key_Escape);
+    playsOn("back from full screen");
+    QTest::keyClick(w.Field(), Qt::Key_0, Qt::ControlModifier);
+    playsOn("100 % again");
+    QWidget other;
+    TurnAway(other);
+    playsOn("another window active");
+}
+
 TEST(PauseWhenInactive, AnotherWindowTakingTheFocusPausesTheGameAndComingBackDoesNotResume) {
     WindowFixture f;
     MainWindow& w = f.Open();
