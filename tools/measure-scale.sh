@@ -44,8 +44,7 @@ done
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/tests/e2e/lib.sh"
 
-# The demo must not pause when the pointer or a screenshot tool takes the focus.
-settings 'Window/Pause When Inactive=False'
+settings
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -78,13 +77,11 @@ for screen in $screens; do
         echo "$plain" >>"$work/plain.cpu"
         xdotool key F11
         wait_until 10 full_screen "$sw" "$sh" || { echo "F11 did not fill the screen" >&2; exit 1; }
-        xdotool key Return # full screen paused the demo, as a resize would
         sleep 1
         full=$(sample)
         echo "$full" >>"$work/full.cpu"
         xdotool key F11
         wait_until 10 bash -c "! xdotool getwindowgeometry --shell $wid | grep -qx WIDTH=$sw"
-        xdotool key Return
         sleep 1
         echo "  sample $round: window at 100 % $plain, full screen $full (% of one core)"
     done

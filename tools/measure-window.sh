@@ -45,8 +45,7 @@ lbreakout=$(PATH="$PATH:/usr/games" command -v lbreakout2 || true)
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/tests/e2e/lib.sh"
 
-# The demo must not pause when LBreakout2 takes the focus.
-settings 'Window/Pause When Inactive=False'
+settings
 
 # CPU ticks (user + system, every thread) a process has used so far.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -118,6 +118,8 @@ void MainWindow::InputCommand(InputKind kind) {
 
 void MainWindow::EndBySignal() {
     session_->EndNow();
+    // Qt closes every window on its way out: this one is to close without the quit question.
+    endedBySignal_ = true;
 }
 
 void MainWindow::Watch(const QString& path) {
@@ -516,8 +518,9 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    bool quit = false;
-    Command([&] { quit = Input(InputEvent{.Kind = InputKind::Exit}); });
+    bool quit = endedBySignal_;
+    if (!quit)
+        Command([&] { quit = Input(InputEvent{.Kind = InputKind::Exit}); });
     if (quit) {
         event->accept();
         emit Closed();

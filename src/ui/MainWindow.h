@@ -155,6 +155,7 @@ class MainWindow final : public QMainWindow {
     std::string resetShown_;
     std::string scoreShown_;
     bool busyShown_ = false;
+    bool endedBySignal_ = false; // the game is over and stored: closing asks nothing
     std::uint32_t fullRedrawsSeen_ = 0;
     std::uint32_t focusRequestsSeen_ = 0;
     double scoreTop_ = 0.0; // px in the client area

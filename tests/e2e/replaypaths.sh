@@ -78,6 +78,7 @@ xdotool key Return
 refocus
 sleep 2
 kill -TERM "$game_pid"
+wait_gone "$game_pid" 10 || { echo "FAIL: the game did not end at SIGTERM" >&2; exit 1; }
 second=$(kept_replay 2)
 echo "second game: $second"
 verify "$second"
