@@ -2,6 +2,9 @@
 #include "ui/FieldPainter.h"
 
 #include <QBackingStore>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
@@ -130,8 +133,27 @@ void FieldPainter::Show(std::vector<QRect>& rects, const std::vector<QRect>& uns
         QRegion region;
         for (auto r = qtsOwn; r != rects.end(); ++r)
             region += r->translated(origin_);
-        widget_.repaint(region);
+        if (!RepaintThroughScale(region))
+            widget_.repaint(region);
     }
+}
+
+bool FieldPainter::RepaintThroughScale(const QRegion& region) {
+    QWidget* top = widget_.window();
+    const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    if (!proxy || !proxy->scene())
+        return false;
+    const QPoint inTop = widget_.mapTo(top, QPoint(0, 0));
+    for (QGraphicsView* view : proxy->scene()->views()) {
+        QRegion onView;
+        for (const QRect& r : region) {
+            const QRectF inScene = proxy->mapRectToScene(QRectF(r.translated(inTop)));
+            // Smooth scaling reads the pixels beside the rectangle too.
+            onView += view->mapFromScene(inScene).boundingRect().adjusted(-2, -2, 2, 2);
+        }
+        view->viewport()->repaint(onView & view->viewport()->rect());
+    }
+    return true;
 }
 
 bool FieldPainter::StraightNow() const {

@@ -16,8 +16,8 @@
 //   * the window's backing store is in device pixels equal to widget pixels: on a scaled
 //     screen, a hidden or unexposed window, or with updates off, everything takes the plain
 //     path. The window's contents shown scaled (ScaledView.h) lie in a window of their own
-//     that is never exposed: Qt hands the repaint to the graphics view, which paints it through
-//     the scale in the next pass of the event loop;
+//     that is never exposed: the rectangles are mapped through the scale and the graphics
+//     view repaints them at once;
 //   * flushing a rectangle shows it: Qt's X11 back end without shared memory (see
 //     AskForPlainUploads) copies each flushed rectangle into a buffer of its size that it
 //     keeps for good, so big regions are flushed in bands (FlushBands).
@@ -87,6 +87,10 @@ class FieldPainter {
     // The parts of the field that visible widgets lie over.
     void NoteCovering();
     void PaintStraight(std::vector<QRect>::iterator begin, std::vector<QRect>::iterator end);
+    // Shown scaled, the field's window is a proxy in a graphics scene, which would join the
+    // rectangles of a tick into their bounding box, several times their area: each is mapped
+    // through the scale and repainted on its own instead. False when the field is not scaled.
+    bool RepaintThroughScale(const QRegion& region);
 
     QWidget& widget_;
     QPoint origin_;

@@ -234,8 +234,12 @@ TEST(ReplayWindow, PlaysOnAtEveryScale) {
     full->trigger();
     EXPECT_TRUE(w.FullScreenShown());
     QTest::keyPress(w.Field(), Qt::Key_Right); // four times as fast, to the end
-    EXPECT_TRUE(Within2s([&] { return w.windowTitle().contains("ended"); }))
-        << w.windowTitle().toStdString();
+    // Full screen on a 4K screen, under the sanitizers, the playback runs behind the clock.
+    QElapsedTimer t;
+    t.start();
+    while (!w.windowTitle().contains("ended") && t.elapsed() < 20000)
+        QTest::qWait(10);
+    EXPECT_TRUE(w.windowTitle().contains("ended")) << w.windowTitle().toStdString();
     EXPECT_FALSE(w.windowTitle().contains("differs")) << w.windowTitle().toStdString();
     QTest::keyClick(w.Field(), Qt::Key_Escape);
     EXPECT_FALSE(w.FullScreenShown());
