@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayOptions.h"
 
+#include "game/Translate.h"
+
 #include "game/Product.h"
 
 #include <cctype>
@@ -195,11 +197,11 @@ bool SavePlayOptions(const GameState& state, Store& store) {
 }
 
 std::string UnsavedSettingsMessage(const std::optional<StoreFailure>& failure) {
-    const std::string text =
-        std::string(kProductName) + " could not save the settings and high scores";
     if (!failure)
-        return text + ".";
-    return text + " in \"" + failure->Location + "\": " + failure->Reason + ".";
+        return Fill(Tr("Messages", "%1 could not save the settings and high scores."),
+                    {kProductName});
+    return Fill(Tr("Messages", "%1 could not save the settings and high scores in \"%2\": %3."),
+                {kProductName, failure->Location, failure->Reason});
 }
 
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked) {
