@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window and dialog fits its box at its font: nothing clipped, nothing
-// elided. The test runs again at the screen scales of the HiDpi tests (tests/ui/CMakeLists.txt).
+// elided, in English and in each translation, which leaves no English text behind. The test runs
+// again at the screen scales of the HiDpi tests (tests/ui/CMakeLists.txt).
 #include "tests/ui/TextFit.h"
 #include "game/Game.h"
 #include "game/HelpTexts.h"
@@ -12,11 +13,15 @@
 #include "ui/HighScoresDialog.h"
 #include "ui/InfoDialog.h"
 #include "ui/KeyMappingDialog.h"
+#include "ui/Language.h"
 #include "ui/RulesDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SubmitScoreDialog.h"
 #include "ui/UserNameDialog.h"
 
+#include <QMap>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,23 +42,25 @@ QStringList MisfitsShown(QWidget& window) {
     return misfits;
 }
 
-TEST(TextFit, EveryTextOfEveryWindowFitsItsBox) {
-    WindowFixture f;
-    MainWindow& w = f.Open();
+using Windows = std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>>;
+
+// Every dialog of the game, over the main window `w`, with the widest texts the table can
+// hold: the largest score and the longest level.
+Windows EveryDialog(WindowFixture& f, MainWindow& w) {
     Game& game = w.GameCore();
-    // The widest texts the table can hold: the largest score, and the longest level.
     game.State.HighScoreScore[0] = 2147483647;
     game.State.HighScoreLevel[0] = -32768;
     game.State.HighScoreName[0] = "Unnamed Player";
     const std::vector<HighScoreRow> rows = HighScoreListRows(game.State, {});
 
-    std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> windows{
+    Windows windows{
         {"game over", [&] { return std::make_unique<GameOverDialog>(&w); }},
         {"continue", [&] { return std::make_unique<ContinueDialog>(&w); }},
         {"player name",
          [&] { return std::make_unique<UserNameDialog>(QStringLiteral("Unnamed Player"), &w); }},
         {"high scores", [&] { return std::make_unique<HighScoresDialog>(game, &w); }},
-        {"submission", [&] { return std::make_unique<SubmitScoreDialog>(rows, f.Store, &w); }},
+        {"submission",
+         [&f, &w, rows] { return std::make_unique<SubmitScoreDialog>(rows, f.Store, &w); }},
         {"settings",
          [&] { return std::make_unique<SettingsDialog>(DefaultGameSettings(), true, &w); }},
         {"key mapping",
@@ -76,17 +83,110 @@ TEST(TextFit, EveryTextOfEveryWindowFitsItsBox) {
         windows.emplace_back(
             QStringLiteral("information %1").arg(static_cast<int>(kind)),
             [&, kind] { return std::make_unique<InfoDialog>(kind, game.State, &w); });
+    return windows;
+}
 
-    const auto expectAllFit = [](const QStringList& misfits, const QString& name) {
-        EXPECT_TRUE(misfits.isEmpty()) << name.toStdString() << ":\n"
-                                       << misfits.join(QLatin1Char('\n')).toStdString();
-    };
-    expectAllFit(TextsThatDoNotFit(&w), QStringLiteral("main window"));
-    for (const auto& [name, make] : windows) {
+void ExpectAllFit(const QStringList& misfits, const QString& name) {
+    EXPECT_TRUE(misfits.isEmpty()) << name.toStdString() << ":\n"
+                                   << misfits.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TextFit, EveryTextOfEveryWindowFitsItsBox) {
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    ExpectAllFit(TextsThatDoNotFit(&w), QStringLiteral("main window"));
+    for (const auto& [name, make] : EveryDialog(f, w)) {
         const std::unique_ptr<QWidget> window = make();
-        expectAllFit(MisfitsShown(*window), name);
+        ExpectAllFit(MisfitsShown(*window), name);
     }
 }
+
+// The texts a player reads in a window, by the widget that shows them.
+QMap<QString, QString> ShownTexts(QWidget& window) {
+    QMap<QString, QString> texts;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+            text = frame->title();
+        else if (widget == &window)
+            text = window.windowTitle();
+        if (!text.trimmed().isEmpty() && widget->objectName() != QLatin1String("lblBlack"))
+            texts.insert(widget->objectName() + QLatin1Char('#') +
+                             QString::number(widgets.indexOf(widget)),
+                         text);
+    }
+    return texts;
+}
+
+// Texts that are the same in every language: names, numbers and words the languages share.
+bool SameInEveryLanguage(const QString& text) {
+    static const QRegularExpression numbersAndNames(
+        QStringLiteral("^[\\s\\d.,:*+-]*(Quorvel|Marnoc|Unnamed Player|OK|&OK|Level|Pause|&Pause|"
+                       "Name:|Level:|Info|Demo|Laser)?[\\s\\d.,:*+-]*$"));
+    return numbersAndNames.match(text).hasMatch();
+}
+
+class Translated : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        test::App();
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/");
+        ASSERT_EQ(InstallTranslations(folder, QString::fromLatin1(GetParam())),
+                  QString::fromLatin1(GetParam()));
+    }
+    void TearDown() override {
+        // Back to English for the other tests of the program.
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+};
+
+// In each language every text fits its box, and none is left in English but names and numbers:
+// each widget's text is compared with the one it shows in English.
+TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
+    std::vector<QMap<QString, QString>> english;
+    {
+        // Without the translators: what the player sees in English.
+        std::vector<QTranslator*> held = QCoreApplication::instance()->findChildren<QTranslator*>();
+        for (QTranslator* t : held)
+            QCoreApplication::removeTranslator(t);
+        WindowFixture f;
+        MainWindow& w = f.Open();
+        english.push_back(ShownTexts(w));
+        for (const auto& [name, make] : EveryDialog(f, w))
+            english.push_back(ShownTexts(*make()));
+        for (QTranslator* t : held)
+            QCoreApplication::installTranslator(t);
+    }
+    WindowFixture f;
+    MainWindow& w = f.Open();
+    ExpectAllFit(TextsThatDoNotFit(&w), QStringLiteral("main window"));
+    std::vector<QMap<QString, QString>> shown{ShownTexts(w)};
+    std::vector<QString> names{QStringLiteral("main window")};
+    for (const auto& [name, make] : EveryDialog(f, w)) {
+        const std::unique_ptr<QWidget> window = make();
+        ExpectAllFit(MisfitsShown(*window), name);
+        shown.push_back(ShownTexts(*window));
+        names.push_back(name);
+    }
+    ASSERT_EQ(shown.size(), english.size());
+    QStringList leftInEnglish;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (auto it = shown[i].cbegin(); it != shown[i].cend(); ++it)
+            if (english[i].value(it.key()) == it.value() && !SameInEveryLanguage(it.value()))
+                leftInEnglish << names[i] + QStringLiteral(": ") + it.value().left(60);
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de"));
 
 } // namespace
 } // namespace quorvel
