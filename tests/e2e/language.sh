@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real game speaks the desktop's language (LANGUAGE=de) and the one --lang asks for: the
+# The real game speaks the desktop's language (LANGUAGE=de) and the one --lang asks for (fr): the
 # settings dialog opened from the menu has its translated title. An unknown language is English.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
@@ -24,8 +24,8 @@ settings_title() {
 
 LANGUAGE=de start_game "$1"
 settings_title 'Quorvel Einstellungen'
-LANGUAGE= LC_ALL=C start_game "$1" --lang de
-settings_title 'Quorvel Einstellungen'
+LANGUAGE= LC_ALL=C start_game "$1" --lang fr
+settings_title 'Quorvel Paramètres'
 start_game "$1" --lang xx
 settings_title 'Quorvel Settings'
 echo "PASS"

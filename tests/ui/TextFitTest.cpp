@@ -186,7 +186,7 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
     EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de"));
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de", "fr", "es"));
 
 } // namespace
 } // namespace quorvel
