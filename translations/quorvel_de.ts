@@ -672,6 +672,14 @@ Mit einem schmalen Schläger, im Modus ‚Schnell‘ oder mit umgekehrtem Schlä
         <source>Space Bar</source>
         <translation>Leertaste</translation>
     </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

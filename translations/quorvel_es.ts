@@ -672,6 +672,14 @@ Con la pala «Estrecha», en modo «Rápida» o con la pala «Invertida», todos
         <source>Space Bar</source>
         <translation>Espacio</translation>
     </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Flecha izda.</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Flecha dcha.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -672,6 +672,14 @@ Avec une raquette « Étroite », en mode « Rapide » ou avec la raquette « In
         <source>Space Bar</source>
         <translation>Espace</translation>
     </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -61,8 +61,9 @@ constexpr ListRow kPaddleSpeedRow{"lblPaddleSpeed",
                                   "cboPaddleSpeed", 184, 97};
 constexpr int kFastestPaddle = 20;
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A key's name as the lists show it, in the player's language.
+QString ShownKeyName(const KeyName& key) {
+    return QCoreApplication::translate("Keys", key.Name.data());
 }
 
 // The list position of a key code; -1, no selection, for a code the lists do not offer.
@@ -115,7 +116,7 @@ KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* par
         QLabel* label = MakeLabel(keys, kKeyRows[k].Row);
         keyLists_[k] = MakeList(keys, kKeyRows[k].Row);
         for (const KeyName& key : kKeyNames)
-            keyLists_[k]->addItem(FromView(key.Name));
+            keyLists_[k]->addItem(ShownKeyName(key));
         if (k < paddleKeyLists_.size()) {
             paddleKeyLabels_[k] = label;
             paddleKeyLists_[k] = keyLists_[k];
@@ -185,10 +186,11 @@ KeyMappingValues KeyMappingDialog::ShownValues(const KeyMappingValues& kept) con
     // A stored speed the list does not offer leaves it without a selection and is kept.
     if (paddleSpeed_->currentIndex() >= 0)
         values.PaddleSpeed = static_cast<std::int16_t>(paddleSpeed_->currentText().toInt());
+    // The lists hold the keys in table order, whatever language names them.
     for (std::size_t k = 0; k < kKeyRows.size(); ++k)
-        if (const std::optional<std::int16_t> code =
-                KeyCodeOf(keyLists_[k]->currentText().toStdString()))
-            values.*kKeyRows[k].Key = *code;
+        if (const int index = keyLists_[k]->currentIndex();
+            index >= 0 && static_cast<std::size_t>(index) < kKeyNames.size())
+            values.*kKeyRows[k].Key = kKeyNames[static_cast<std::size_t>(index)].Code;
     return values;
 }
 
