@@ -27,7 +27,7 @@
     <name>Bonus</name>
     <message>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Träge</translation>
     </message>
     <message>
         <source>Multi Balls</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Paddle Reversed
 (all points are now worth double)</source>
-        <translation>Schläger umgekehrt
+        <translation>Schläger verkehrt
 (alle Punkte zählen jetzt doppelt)</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
     <message>
         <source>Fast
 (all points are now worth double)</source>
-        <translation>Schnell
+        <translation>Flink
 (alle Punkte zählen jetzt doppelt)</translation>
     </message>
     <message>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>Wrap Paddle</source>
-        <translation>Schläger-Durchlauf</translation>
+        <translation>Durchlaufender Schläger</translation>
     </message>
     <message>
         <source>Drop Bricks</source>
-        <translation>Steine senken</translation>
+        <translation>Steine tiefer</translation>
     </message>
     <message>
         <source>Raise Bricks</source>
-        <translation>Steine heben</translation>
+        <translation>Steine höher</translation>
     </message>
     <message>
         <source>Super Ball Mode</source>
@@ -102,6 +102,77 @@
     <message>
         <source>End Invulnerability Mode</source>
         <translation>Ende der Unverwundbarkeit</translation>
+    </message>
+</context>
+<context>
+    <name>ChipNames</name>
+    <message>
+        <source>Slow</source>
+        <translation>Träge</translation>
+    </message>
+    <message>
+        <source>Multiple Balls</source>
+        <translation>Mehrere Bälle</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Verkehrt</translation>
+    </message>
+    <message>
+        <source>+1 Life</source>
+        <translation>+Leben</translation>
+    </message>
+    <message>
+        <source>15 Sec Invulnerability</source>
+        <translation>15 s Unverwundbar</translation>
+    </message>
+    <message>
+        <source>Wide Paddle</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>+10 Laser Shots</source>
+        <translation>+10 Laserschüsse</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Flink</translation>
+    </message>
+    <message>
+        <source>Darkness</source>
+        <translation>Dunkelheit</translation>
+    </message>
+    <message>
+        <source>Narrow Paddle</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <source>Wrap Paddle</source>
+        <translation>Durchlauf</translation>
+    </message>
+    <message>
+        <source>Drop Bricks</source>
+        <translation>Steine tiefer</translation>
+    </message>
+    <message>
+        <source>Raise Bricks</source>
+        <translation>Steine höher</translation>
+    </message>
+    <message>
+        <source>Super Ball</source>
+        <translation>Superball</translation>
+    </message>
+    <message>
+        <source>+2 Paddle Hits</source>
+        <translation>+2 Treffer</translation>
+    </message>
+    <message>
+        <source>-5 Paddle Hits</source>
+        <translation>-5 Treffer</translation>
+    </message>
+    <message>
+        <source>Mystery</source>
+        <translation>Rätsel</translation>
     </message>
 </context>
 <context>
@@ -516,9 +587,9 @@ All points are doubled when:
         <translation>
 Alle Punkte zählen doppelt, wenn du:
 
-* einen Bonus-Chip ‚Schnell‘ fängst
+* einen Bonus-Chip ‚Flink‘ fängst
 * einen Bonus-Chip ‚Schmal‘ fängst
-* einen Bonus-Chip ‚Umgekehrt‘ fängst
+* einen Bonus-Chip ‚Verkehrt‘ fängst
 </translation>
     </message>
     <message>
@@ -580,7 +651,7 @@ When you are using a &apos;Narrow&apos; paddle, playing in &apos;Fast&apos; mode
 
 Jedes Mal, wenn der Ball einen Stein trifft, bekommst du %1 Punkte. Jeder mit dem Schläger gefangene Bonus-Chip bringt %2 Punkte. Und triffst du einen Stein mit dem Laser, bekommst du %3 Punkte.
 
-Mit einem schmalen Schläger, im Modus ‚Schnell‘ oder mit umgekehrtem Schläger zählen alle Punkte doppelt. Beginnt ein neues Level, endet ‚Umgekehrt‘, wird der Schläger breiter oder der Ball langsamer, kann die Zählung wieder normal werden. Solange einer der drei Modi aktiv ist, zählen die Punkte doppelt.</translation>
+Mit einem schmalen Schläger, im Modus ‚Flink‘ oder mit umgekehrtem Schläger zählen alle Punkte doppelt. Beginnt ein neues Level, endet ‚Verkehrt‘, wird der Schläger breiter oder der Ball langsamer, kann die Zählung wieder normal werden. Solange einer der drei Modi aktiv ist, zählen die Punkte doppelt.</translation>
     </message>
     <message>
         <source>%1 Info</source>
@@ -1086,7 +1157,7 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>If you catch a bonus chip labeled &apos;Fast&apos;, &apos;Reverse&apos; or &apos;Narrow Paddle&apos;, all point values are doubled. Doubled scoring lasts until a new level starts, you leave &apos;Reverse&apos; mode, the paddle widens or the ball slows, and it stays in effect as long as any one of the three modes is on.</source>
-        <translation>Fängst du einen Bonus-Chip ‚Schnell‘, ‚Umgekehrt‘ oder ‚Schmaler Schläger‘, zählen alle Punkte doppelt. Das gilt, bis ein neues Level beginnt, der Modus ‚Umgekehrt‘ endet, der Schläger breiter oder der Ball langsamer wird, und so lange, wie einer der drei Modi aktiv ist.</translation>
+        <translation>Fängst du einen Bonus-Chip ‚Flink‘, ‚Verkehrt‘ oder ‚Schmal‘, zählen alle Punkte doppelt. Das gilt, bis ein neues Level beginnt, der Modus ‚Verkehrt‘ endet, der Schläger breiter oder der Ball langsamer wird, und so lange, wie einer der drei Modi aktiv ist.</translation>
     </message>
     <message>
         <source>*** Bonus Chips ***</source>
@@ -1098,15 +1169,15 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>+1 Life: You get one more life.</source>
-        <translation>+1 Leben: Du bekommst ein Leben mehr.</translation>
+        <translation>+Leben: Du bekommst ein Leben mehr.</translation>
     </message>
     <message>
         <source>+2 Paddle Hits: You get two more paddle collisions before the bricks start to drop.</source>
-        <translation>+2 Schlägertreffer: Du hast zwei Schlägertreffer mehr, bevor die Steine sinken.</translation>
+        <translation>+2 Treffer: Du hast zwei Schlägertreffer mehr, bevor die Steine sinken.</translation>
     </message>
     <message>
         <source>-5 Paddle Hits: You get five fewer paddle collisions before the bricks start to drop.</source>
-        <translation>-5 Schlägertreffer: Du hast fünf Schlägertreffer weniger, bevor die Steine sinken.</translation>
+        <translation>-5 Treffer: Du hast fünf Schlägertreffer weniger, bevor die Steine sinken.</translation>
     </message>
     <message>
         <source>+10 Laser Shots: You get ten more lasers. Try to save them for the harder levels later in the game.</source>
@@ -1114,7 +1185,7 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>15 Sec Invulnerability: For 15 seconds your balls bounce off all four sides of the field, even when a new level starts in the meantime.</source>
-        <translation>15 Sek. Unverwundbar: 15 Sekunden lang prallen deine Bälle an allen vier Seiten des Felds ab, auch wenn inzwischen ein neues Level beginnt.</translation>
+        <translation>15 s Unverwundbar: 15 Sekunden lang prallen deine Bälle an allen vier Seiten des Felds ab, auch wenn inzwischen ein neues Level beginnt.</translation>
     </message>
     <message>
         <source>Darkness: The playing field goes black for one second.</source>
@@ -1122,11 +1193,11 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>Drop Bricks: The bricks drop a notch, but never lower than about three quarters of the way down the field.</source>
-        <translation>Steine senken: Die Steine rücken eine Stufe tiefer, aber nie tiefer als etwa drei Viertel des Felds.</translation>
+        <translation>Steine tiefer: Die Steine rücken eine Stufe tiefer, aber nie tiefer als etwa drei Viertel des Felds.</translation>
     </message>
     <message>
         <source>Fast: The ball speeds up, and all points are doubled.</source>
-        <translation>Schnell: Der Ball wird schneller, und alle Punkte zählen doppelt.</translation>
+        <translation>Flink: Der Ball wird schneller, und alle Punkte zählen doppelt.</translation>
     </message>
     <message>
         <source>Multiple Balls: The ball clones itself several times, and every ball scores points.</source>
@@ -1134,23 +1205,23 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>Mystery: You only find out what this chip holds when you catch it.</source>
-        <translation>Geheimnis: Was dieser Chip enthält, erfährst du erst, wenn du ihn fängst.</translation>
+        <translation>Rätsel: Was dieser Chip enthält, erfährst du erst, wenn du ihn fängst.</translation>
     </message>
     <message>
         <source>Narrow Paddle: Your paddle becomes narrower until you catch a Wide Paddle chip, lose the ball or reach the next level. All points are doubled meanwhile.</source>
-        <translation>Schmaler Schläger: Dein Schläger wird schmaler, bis du einen Chip ‚Breiter Schläger‘ fängst, den Ball verlierst oder das nächste Level erreichst. Solange zählen alle Punkte doppelt.</translation>
+        <translation>Schmal: Dein Schläger wird schmaler, bis du einen Chip ‚Breit‘ fängst, den Ball verlierst oder das nächste Level erreichst. Solange zählen alle Punkte doppelt.</translation>
     </message>
     <message>
         <source>Reverse: The paddle controls are reversed until you catch any other chip, lose the ball or reach the next level. All points are doubled meanwhile.</source>
-        <translation>Umgekehrt: Die Schlägersteuerung ist vertauscht, bis du einen anderen Chip fängst, den Ball verlierst oder das nächste Level erreichst. Solange zählen alle Punkte doppelt.</translation>
+        <translation>Verkehrt: Die Schlägersteuerung ist vertauscht, bis du einen anderen Chip fängst, den Ball verlierst oder das nächste Level erreichst. Solange zählen alle Punkte doppelt.</translation>
     </message>
     <message>
         <source>Raise Bricks: The bricks rise a notch, but never above the top of the field. Two raises make up for one drop.</source>
-        <translation>Steine heben: Die Steine rücken eine Stufe höher, aber nie über den oberen Rand. Zweimal Heben gleicht einmal Senken aus.</translation>
+        <translation>Steine höher: Die Steine rücken eine Stufe höher, aber nie über den oberen Rand. Zweimal höher gleicht einmal tiefer aus.</translation>
     </message>
     <message>
         <source>Slow: The ball slows down for a short while and then speeds up again.</source>
-        <translation>Langsam: Der Ball wird kurz langsamer und dann wieder schneller.</translation>
+        <translation>Träge: Der Ball wird kurz langsamer und dann wieder schneller.</translation>
     </message>
     <message>
         <source>Super Ball: Every brick falls at its first collision and scores the full points of all its hits, and the ball turns red. It ends after 20 seconds, when you lose the ball or at the end of the level.</source>
@@ -1158,15 +1229,15 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>Wide Paddle: Your paddle becomes wider.</source>
-        <translation>Breiter Schläger: Dein Schläger wird breiter.</translation>
+        <translation>Breit: Dein Schläger wird breiter.</translation>
     </message>
     <message>
         <source>Wrap Paddle: Your paddle wraps around from one side of the field to the other.</source>
-        <translation>Schläger-Durchlauf: Dein Schläger läuft von einer Seite des Felds zur anderen durch.</translation>
+        <translation>Durchlauf: Dein Schläger läuft von einer Seite des Felds zur anderen durch.</translation>
     </message>
     <message>
         <source>There are three stackable bonus chips; &apos;+10 Laser Shots&apos;, &apos;+2 Paddle Hits&apos; and &apos;+1 Life&apos; add up without limit. The other chips do not: a second Super Ball chip does not extend the 20 seconds, and a second Wide Paddle chip does not make the paddle any wider.</source>
-        <translation>Drei Bonus-Chips summieren sich: ‚+10 Laserschüsse‘, ‚+2 Schlägertreffer‘ und ‚+1 Leben‘ zählen ohne Grenze zusammen. Die anderen nicht: Ein zweiter Superball-Chip verlängert die 20 Sekunden nicht, und ein zweiter Chip ‚Breiter Schläger‘ macht den Schläger nicht noch breiter.</translation>
+        <translation>Drei Bonus-Chips summieren sich: ‚+10 Laserschüsse‘, ‚+2 Treffer‘ und ‚+Leben‘ zählen ohne Grenze zusammen. Die anderen nicht: Ein zweiter Superball-Chip verlängert die 20 Sekunden nicht, und ein zweiter Chip ‚Breit‘ macht den Schläger nicht noch breiter.</translation>
     </message>
     <message>
         <source>*** Aiming the Ball ***</source>
@@ -1198,7 +1269,7 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>If the ball speed increases as a result of a random aiming, your points are not doubled. On the other hand, a random slow-down while you are in &apos;Fast&apos; mode keeps your points doubled, which you can use to your advantage.</source>
-        <translation>Wird der Ball durch einen zufälligen Schuss schneller, zählen deine Punkte nicht doppelt. Wird er dagegen im Modus ‚Schnell‘ zufällig langsamer, bleiben die Punkte verdoppelt. Das kannst du dir zunutze machen.</translation>
+        <translation>Wird der Ball durch einen zufälligen Schuss schneller, zählen deine Punkte nicht doppelt. Wird er dagegen im Modus ‚Flink‘ zufällig langsamer, bleiben die Punkte verdoppelt. Das kannst du dir zunutze machen.</translation>
     </message>
     <message>
         <source>Because the ball speed changes with random aiming, you can use a random aim to try to bring down a ball speed that has become hard to handle.</source>
@@ -1311,11 +1382,11 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>Reverse: On</source>
-        <translation>Umgekehrt: An</translation>
+        <translation>Verkehrt: An</translation>
     </message>
     <message>
         <source>Reverse: Off</source>
-        <translation>Umgekehrt: Aus</translation>
+        <translation>Verkehrt: Aus</translation>
     </message>
     <message>
         <source>Invulnerabilty: On</source>

@@ -58,7 +58,7 @@
     <message>
         <source>Fast
 (all points are now worth double)</source>
-        <translation>Rápida
+        <translation>Veloz
 (todos los puntos valen doble)</translation>
     </message>
     <message>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Drop Bricks</source>
-        <translation>Bajar ladrillos</translation>
+        <translation>Bajar filas</translation>
     </message>
     <message>
         <source>Raise Bricks</source>
-        <translation>Subir ladrillos</translation>
+        <translation>Subir filas</translation>
     </message>
     <message>
         <source>Super Ball Mode</source>
@@ -102,6 +102,77 @@
     <message>
         <source>End Invulnerability Mode</source>
         <translation>Fin de la invulnerabilidad</translation>
+    </message>
+</context>
+<context>
+    <name>ChipNames</name>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Multiple Balls</source>
+        <translation>Multibola</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>+1 Life</source>
+        <translation>+1 vida</translation>
+    </message>
+    <message>
+        <source>15 Sec Invulnerability</source>
+        <translation>15 s invulnerable</translation>
+    </message>
+    <message>
+        <source>Wide Paddle</source>
+        <translation>Pala ancha</translation>
+    </message>
+    <message>
+        <source>+10 Laser Shots</source>
+        <translation>+10 láseres</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloz</translation>
+    </message>
+    <message>
+        <source>Darkness</source>
+        <translation>Oscuridad</translation>
+    </message>
+    <message>
+        <source>Narrow Paddle</source>
+        <translation>Pala estrecha</translation>
+    </message>
+    <message>
+        <source>Wrap Paddle</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Drop Bricks</source>
+        <translation>Bajar filas</translation>
+    </message>
+    <message>
+        <source>Raise Bricks</source>
+        <translation>Subir filas</translation>
+    </message>
+    <message>
+        <source>Super Ball</source>
+        <translation>Superbola</translation>
+    </message>
+    <message>
+        <source>+2 Paddle Hits</source>
+        <translation>+2 golpes</translation>
+    </message>
+    <message>
+        <source>-5 Paddle Hits</source>
+        <translation>-5 golpes</translation>
+    </message>
+    <message>
+        <source>Mystery</source>
+        <translation>Misterio</translation>
     </message>
 </context>
 <context>
@@ -516,8 +587,8 @@ All points are doubled when:
         <translation>
 Todos los puntos valen doble si:
 
-* atrapas una ficha «Rápida»
-* atrapas una ficha «Estrecha»
+* atrapas una ficha «Veloz»
+* atrapas una ficha «Pala estrecha»
 * atrapas una ficha «Invertida»
 </translation>
     </message>
@@ -580,7 +651,7 @@ When you are using a &apos;Narrow&apos; paddle, playing in &apos;Fast&apos; mode
 
 Cada vez que la bola golpea un ladrillo ganas %1 puntos. Cada ficha atrapada con la pala da %2 puntos. Y cada ladrillo alcanzado con el láser da %3 puntos.
 
-Con la pala «Estrecha», en modo «Rápida» o con la pala «Invertida», todos los puntos valen doble. Al empezar un nivel, al terminar «Invertida», al ensancharse la pala o al frenar la bola, la cuenta puede volver a la normalidad. Mientras uno de los tres modos siga activo, los puntos valen doble.</translation>
+Con la pala «Pala estrecha», en modo «Veloz» o con la pala «Invertida», todos los puntos valen doble. Al empezar un nivel, al terminar «Invertida», al ensancharse la pala o al frenar la bola, la cuenta puede volver a la normalidad. Mientras uno de los tres modos siga activo, los puntos valen doble.</translation>
     </message>
     <message>
         <source>%1 Info</source>
@@ -1086,7 +1157,7 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>If you catch a bonus chip labeled &apos;Fast&apos;, &apos;Reverse&apos; or &apos;Narrow Paddle&apos;, all point values are doubled. Doubled scoring lasts until a new level starts, you leave &apos;Reverse&apos; mode, the paddle widens or the ball slows, and it stays in effect as long as any one of the three modes is on.</source>
-        <translation>Si atrapas una ficha «Rápida», «Invertida» o «Pala estrecha», todos los puntos valen doble. Dura hasta que empieza un nivel nuevo, termina el modo «Invertida», se ensancha la pala o frena la bola, y sigue mientras uno de los tres modos esté activo.</translation>
+        <translation>Si atrapas una ficha «Veloz», «Invertida» o «Pala estrecha», todos los puntos valen doble. Dura hasta que empieza un nivel nuevo, termina el modo «Invertida», se ensancha la pala o frena la bola, y sigue mientras uno de los tres modos esté activo.</translation>
     </message>
     <message>
         <source>*** Bonus Chips ***</source>
@@ -1102,19 +1173,19 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>+2 Paddle Hits: You get two more paddle collisions before the bricks start to drop.</source>
-        <translation>+2 golpes de pala: dos golpes de pala más antes de que bajen los ladrillos.</translation>
+        <translation>+2 golpes: dos golpes de pala más antes de que bajen los ladrillos.</translation>
     </message>
     <message>
         <source>-5 Paddle Hits: You get five fewer paddle collisions before the bricks start to drop.</source>
-        <translation>-5 golpes de pala: cinco golpes de pala menos antes de que bajen los ladrillos.</translation>
+        <translation>-5 golpes: cinco golpes de pala menos antes de que bajen los ladrillos.</translation>
     </message>
     <message>
         <source>+10 Laser Shots: You get ten more lasers. Try to save them for the harder levels later in the game.</source>
-        <translation>+10 disparos láser: diez láseres más. Guárdalos para los niveles difíciles de más adelante.</translation>
+        <translation>+10 láseres: diez láseres más. Guárdalos para los niveles difíciles de más adelante.</translation>
     </message>
     <message>
         <source>15 Sec Invulnerability: For 15 seconds your balls bounce off all four sides of the field, even when a new level starts in the meantime.</source>
-        <translation>15 s de invulnerabilidad: durante 15 segundos tus bolas rebotan en los cuatro lados del campo, aunque mientras tanto empiece un nivel nuevo.</translation>
+        <translation>15 s invulnerable: durante 15 segundos tus bolas rebotan en los cuatro lados del campo, aunque mientras tanto empiece un nivel nuevo.</translation>
     </message>
     <message>
         <source>Darkness: The playing field goes black for one second.</source>
@@ -1122,11 +1193,11 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>Drop Bricks: The bricks drop a notch, but never lower than about three quarters of the way down the field.</source>
-        <translation>Bajar ladrillos: los ladrillos bajan un escalón, pero nunca más allá de unas tres cuartas partes del campo.</translation>
+        <translation>Bajar filas: los ladrillos bajan un escalón, pero nunca más allá de unas tres cuartas partes del campo.</translation>
     </message>
     <message>
         <source>Fast: The ball speeds up, and all points are doubled.</source>
-        <translation>Rápida: la bola acelera y todos los puntos valen doble.</translation>
+        <translation>Veloz: la bola acelera y todos los puntos valen doble.</translation>
     </message>
     <message>
         <source>Multiple Balls: The ball clones itself several times, and every ball scores points.</source>
@@ -1146,7 +1217,7 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>Raise Bricks: The bricks rise a notch, but never above the top of the field. Two raises make up for one drop.</source>
-        <translation>Subir ladrillos: los ladrillos suben un escalón, pero nunca por encima del borde superior. Dos subidas compensan una bajada.</translation>
+        <translation>Subir filas: los ladrillos suben un escalón, pero nunca por encima del borde superior. Dos subidas compensan una bajada.</translation>
     </message>
     <message>
         <source>Slow: The ball slows down for a short while and then speeds up again.</source>
@@ -1162,11 +1233,11 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>Wrap Paddle: Your paddle wraps around from one side of the field to the other.</source>
-        <translation>Pala envolvente: tu pala pasa de un lado del campo al otro.</translation>
+        <translation>Envolvente: tu pala pasa de un lado del campo al otro.</translation>
     </message>
     <message>
         <source>There are three stackable bonus chips; &apos;+10 Laser Shots&apos;, &apos;+2 Paddle Hits&apos; and &apos;+1 Life&apos; add up without limit. The other chips do not: a second Super Ball chip does not extend the 20 seconds, and a second Wide Paddle chip does not make the paddle any wider.</source>
-        <translation>Tres fichas se acumulan: «+10 disparos láser», «+2 golpes de pala» y «+1 vida» se suman sin límite. Las demás no: una segunda ficha de superbola no alarga los 20 segundos, y una segunda ficha de pala ancha no ensancha más la pala.</translation>
+        <translation>Tres fichas se acumulan: «+10 láseres», «+2 golpes» y «+1 vida» se suman sin límite. Las demás no: una segunda ficha de superbola no alarga los 20 segundos, y una segunda ficha de pala ancha no ensancha más la pala.</translation>
     </message>
     <message>
         <source>*** Aiming the Ball ***</source>
@@ -1198,7 +1269,7 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>If the ball speed increases as a result of a random aiming, your points are not doubled. On the other hand, a random slow-down while you are in &apos;Fast&apos; mode keeps your points doubled, which you can use to your advantage.</source>
-        <translation>Si la bola acelera por un tiro al azar, tus puntos no se doblan. En cambio, un frenazo al azar en modo «Rápida» mantiene los puntos dobles, y eso te puede venir bien.</translation>
+        <translation>Si la bola acelera por un tiro al azar, tus puntos no se doblan. En cambio, un frenazo al azar en modo «Veloz» mantiene los puntos dobles, y eso te puede venir bien.</translation>
     </message>
     <message>
         <source>Because the ball speed changes with random aiming, you can use a random aim to try to bring down a ball speed that has become hard to handle.</source>

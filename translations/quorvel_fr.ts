@@ -58,7 +58,7 @@
     <message>
         <source>Fast
 (all points are now worth double)</source>
-        <translation>Rapide
+        <translation>Vite
 (tous les points comptent double)</translation>
     </message>
     <message>
@@ -102,6 +102,77 @@
     <message>
         <source>End Invulnerability Mode</source>
         <translation>Fin de l&apos;invulnérabilité</translation>
+    </message>
+</context>
+<context>
+    <name>ChipNames</name>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Multiple Balls</source>
+        <translation>Multi-balles</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>+1 Life</source>
+        <translation>+1 vie</translation>
+    </message>
+    <message>
+        <source>15 Sec Invulnerability</source>
+        <translation>15 s invulnérable</translation>
+    </message>
+    <message>
+        <source>Wide Paddle</source>
+        <translation>Raquette large</translation>
+    </message>
+    <message>
+        <source>+10 Laser Shots</source>
+        <translation>+10 tirs laser</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Vite</translation>
+    </message>
+    <message>
+        <source>Darkness</source>
+        <translation>Obscurité</translation>
+    </message>
+    <message>
+        <source>Narrow Paddle</source>
+        <translation>Raquette étroite</translation>
+    </message>
+    <message>
+        <source>Wrap Paddle</source>
+        <translation>Traversante</translation>
+    </message>
+    <message>
+        <source>Drop Bricks</source>
+        <translation>Descente</translation>
+    </message>
+    <message>
+        <source>Raise Bricks</source>
+        <translation>Remontée</translation>
+    </message>
+    <message>
+        <source>Super Ball</source>
+        <translation>Super balle</translation>
+    </message>
+    <message>
+        <source>+2 Paddle Hits</source>
+        <translation>+2 coups</translation>
+    </message>
+    <message>
+        <source>-5 Paddle Hits</source>
+        <translation>-5 coups</translation>
+    </message>
+    <message>
+        <source>Mystery</source>
+        <translation>Mystère</translation>
     </message>
 </context>
 <context>
@@ -516,8 +587,8 @@ All points are doubled when:
         <translation>
 Tous les points comptent double si :
 
-* vous attrapez un bonus « Rapide »
-* vous attrapez un bonus « Étroite »
+* vous attrapez un bonus « Vite »
+* vous attrapez un bonus « Raquette étroite »
 * vous attrapez un bonus « Inversée »
 </translation>
     </message>
@@ -580,7 +651,7 @@ When you are using a &apos;Narrow&apos; paddle, playing in &apos;Fast&apos; mode
 
 Chaque fois que la balle touche une brique, vous gagnez %1 points. Chaque bonus attrapé avec la raquette rapporte %2 points. Enfin, une brique touchée au laser rapporte %3 points.
 
-Avec une raquette « Étroite », en mode « Rapide » ou avec la raquette « Inversée », tous les points comptent double. Au début d&apos;un niveau, à la fin du mode « Inversée », quand la raquette s&apos;élargit ou que la balle ralentit, le compte peut redevenir normal. Tant qu&apos;un des trois modes est actif, les points restent doublés.</translation>
+Avec une raquette « Raquette étroite », en mode « Vite » ou avec la raquette « Inversée », tous les points comptent double. Au début d&apos;un niveau, à la fin du mode « Inversée », quand la raquette s&apos;élargit ou que la balle ralentit, le compte peut redevenir normal. Tant qu&apos;un des trois modes est actif, les points restent doublés.</translation>
     </message>
     <message>
         <source>%1 Info</source>
@@ -1086,7 +1157,7 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>If you catch a bonus chip labeled &apos;Fast&apos;, &apos;Reverse&apos; or &apos;Narrow Paddle&apos;, all point values are doubled. Doubled scoring lasts until a new level starts, you leave &apos;Reverse&apos; mode, the paddle widens or the ball slows, and it stays in effect as long as any one of the three modes is on.</source>
-        <translation>Si vous attrapez un bonus « Rapide », « Inversée » ou « Raquette étroite », tous les points comptent double. Cela dure jusqu&apos;au début d&apos;un nouveau niveau, la fin du mode « Inversée », l&apos;élargissement de la raquette ou le ralentissement de la balle, et tant qu&apos;un des trois modes est actif.</translation>
+        <translation>Si vous attrapez un bonus « Vite », « Inversée » ou « Raquette étroite », tous les points comptent double. Cela dure jusqu&apos;au début d&apos;un nouveau niveau, la fin du mode « Inversée », l&apos;élargissement de la raquette ou le ralentissement de la balle, et tant qu&apos;un des trois modes est actif.</translation>
     </message>
     <message>
         <source>*** Bonus Chips ***</source>
@@ -1102,11 +1173,11 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>+2 Paddle Hits: You get two more paddle collisions before the bricks start to drop.</source>
-        <translation>+2 coups de raquette : deux coups de raquette de plus avant que les briques descendent.</translation>
+        <translation>+2 coups : deux coups de raquette de plus avant que les briques descendent.</translation>
     </message>
     <message>
         <source>-5 Paddle Hits: You get five fewer paddle collisions before the bricks start to drop.</source>
-        <translation>-5 coups de raquette : cinq coups de raquette de moins avant que les briques descendent.</translation>
+        <translation>-5 coups : cinq coups de raquette de moins avant que les briques descendent.</translation>
     </message>
     <message>
         <source>+10 Laser Shots: You get ten more lasers. Try to save them for the harder levels later in the game.</source>
@@ -1114,7 +1185,7 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>15 Sec Invulnerability: For 15 seconds your balls bounce off all four sides of the field, even when a new level starts in the meantime.</source>
-        <translation>15 s d&apos;invulnérabilité : pendant 15 secondes, vos balles rebondissent sur les quatre côtés du terrain, même si un nouveau niveau commence entre-temps.</translation>
+        <translation>15 s invulnérable : pendant 15 secondes, vos balles rebondissent sur les quatre côtés du terrain, même si un nouveau niveau commence entre-temps.</translation>
     </message>
     <message>
         <source>Darkness: The playing field goes black for one second.</source>
@@ -1126,7 +1197,7 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>Fast: The ball speeds up, and all points are doubled.</source>
-        <translation>Rapide : la balle accélère et tous les points comptent double.</translation>
+        <translation>Vite : la balle accélère et tous les points comptent double.</translation>
     </message>
     <message>
         <source>Multiple Balls: The ball clones itself several times, and every ball scores points.</source>
@@ -1162,11 +1233,11 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>Wrap Paddle: Your paddle wraps around from one side of the field to the other.</source>
-        <translation>Raquette traversante : votre raquette passe d&apos;un bord du terrain à l&apos;autre.</translation>
+        <translation>Traversante : votre raquette passe d&apos;un bord du terrain à l&apos;autre.</translation>
     </message>
     <message>
         <source>There are three stackable bonus chips; &apos;+10 Laser Shots&apos;, &apos;+2 Paddle Hits&apos; and &apos;+1 Life&apos; add up without limit. The other chips do not: a second Super Ball chip does not extend the 20 seconds, and a second Wide Paddle chip does not make the paddle any wider.</source>
-        <translation>Trois bonus se cumulent : « +10 tirs laser », « +2 coups de raquette » et « +1 vie » s&apos;additionnent sans limite. Les autres non : un deuxième bonus Super balle ne prolonge pas les 20 secondes, et un deuxième bonus Raquette large n&apos;élargit pas davantage la raquette.</translation>
+        <translation>Trois bonus se cumulent : « +10 tirs laser », « +2 coups » et « +1 vie » s&apos;additionnent sans limite. Les autres non : un deuxième bonus Super balle ne prolonge pas les 20 secondes, et un deuxième bonus Raquette large n&apos;élargit pas davantage la raquette.</translation>
     </message>
     <message>
         <source>*** Aiming the Ball ***</source>
@@ -1198,7 +1269,7 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>If the ball speed increases as a result of a random aiming, your points are not doubled. On the other hand, a random slow-down while you are in &apos;Fast&apos; mode keeps your points doubled, which you can use to your advantage.</source>
-        <translation>Si la balle accélère à cause d&apos;une visée au hasard, vos points ne sont pas doublés. En revanche, un ralentissement au hasard en mode « Rapide » garde vos points doublés, ce qui peut vous servir.</translation>
+        <translation>Si la balle accélère à cause d&apos;une visée au hasard, vos points ne sont pas doublés. En revanche, un ralentissement au hasard en mode « Vite » garde vos points doublés, ce qui peut vous servir.</translation>
     </message>
     <message>
         <source>Because the ball speed changes with random aiming, you can use a random aim to try to bring down a ball speed that has become hard to handle.</source>

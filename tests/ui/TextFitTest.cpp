@@ -7,6 +7,7 @@
 #include "game/HelpTexts.h"
 #include "game/HighScores.h"
 #include "game/PlayOptions.h"
+#include "presentation/NameSprites.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AboutDialog.h"
 #include "ui/GameDialogs.h"
@@ -183,6 +184,16 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
         for (auto it = shown[i].cbegin(); it != shown[i].cend(); ++it)
             if (english[i].value(it.key()) == it.value() && !SameInEveryLanguage(it.value()))
                 leftInEnglish << names[i] + QStringLiteral(": ") + it.value().left(60);
+    // The names over the falling chips, drawn in boxes of fixed size.
+    const QFontMetrics chipFont(NameSpriteFont());
+    for (const NameSpriteInfo& chip : kNameSprites) {
+        const QString name = NameSpriteText(chip);
+        EXPECT_LE(chipFont.horizontalAdvance(name), chip.Width) << name.toStdString();
+        EXPECT_LE(chipFont.height(), chip.Height) << name.toStdString();
+        if (name == QString::fromUtf8(chip.Text.data(), static_cast<qsizetype>(chip.Text.size())) &&
+            !SameInEveryLanguage(name))
+            leftInEnglish << QStringLiteral("chip: ") + name;
+    }
     EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.join(QLatin1Char('\n')).toStdString();
 }
 
