@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phases of a game: the Play command, level and life set-up, the reset, game over.
+#include "game/DesignedLevels.h"
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayTexts.h"
 
+#include "game/DesignedLevels.h"
 #include "game/Game.h"
 #include "game/Translate.h"
 
@@ -49,8 +50,8 @@ PlayTexts TranslatedPlayTexts() {
     t.LevelComplete = Tr("Game", "Level %1 Complete!");
     t.NextLevelPrompt = Tr("Game", kNextLevelPrompt.data());
     t.NextLifePrompt = Tr("Game", kNextLifePrompt.data());
-    for (std::size_t i = 0; i < t.LevelNames.size(); ++i)
-        t.LevelNames[i] = Tr("Levels", kDesignedLevelTable[i].Name.data());
+    for (const DesignedLevel& level : kDesignedLevelTable)
+        t.LevelNames.push_back(Tr("Levels", level.Name.data()));
     return t;
 }
 

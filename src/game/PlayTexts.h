@@ -4,10 +4,8 @@
 // copy them. A number goes where a pattern holds "%1".
 #pragma once
 
-#include "game/DesignedLevels.h"
-
-#include <array>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -30,7 +28,7 @@ struct PlayTexts {
 
     std::string LevelComplete; // "Level %1 Complete!"
     std::string NextLevelPrompt, NextLifePrompt;
-    std::array<std::string, kDesignedLevels> LevelNames; // "Level One"...
+    std::vector<std::string> LevelNames; // of the designed levels: "Level One"...
 };
 
 // The texts in the language of the installed translator (English without one).
