@@ -289,7 +289,7 @@
     <name>GameDialogs</name>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Fin del juego</translation>
     </message>
     <message>
         <source>&amp;OK</source>
