@@ -655,7 +655,7 @@ Mit einem schmalen Schläger, im Modus ‚Flink‘ oder mit umgekehrtem Schläge
     </message>
     <message>
         <source>%1 Info</source>
-        <translation>%1 Info</translation>
+        <translation>%1 – Hinweis</translation>
     </message>
     <message>
         <source>&amp;Do not show this dialog in the future</source>
@@ -1335,7 +1335,7 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>&amp;Show all informational dialogs</source>
-        <translation>Alle &amp;Hinweisdialoge wieder zeigen</translation>
+        <translation>Alle &amp;Hinweise wieder zeigen</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -655,7 +655,7 @@ Con la pala «Pala estrecha», en modo «Veloz» o con la pala «Invertida», to
     </message>
     <message>
         <source>%1 Info</source>
-        <translation>%1 Info</translation>
+        <translation>%1 – Información</translation>
     </message>
     <message>
         <source>&amp;Do not show this dialog in the future</source>

@@ -655,7 +655,7 @@ Avec une raquette « Raquette étroite », en mode « Vite » ou avec la raquett
     </message>
     <message>
         <source>%1 Info</source>
-        <translation>%1 Info</translation>
+        <translation>%1 – Information</translation>
     </message>
     <message>
         <source>&amp;Do not show this dialog in the future</source>

@@ -129,7 +129,7 @@ QMap<QString, QString> ShownTexts(QWidget& window) {
 bool SameInEveryLanguage(const QString& text) {
     static const QRegularExpression numbersAndNames(
         QStringLiteral("^[\\s\\d.,:*+-]*(Quorvel|Marnoc|Unnamed Player|OK|&OK|Level|Pause|&Pause|"
-                       "Name:|Level:|Info|Demo|Laser)?[\\s\\d.,:*+-]*$"));
+                       "Name:|Level:|Info|Demo|Laser|&No)?[\\s\\d.,:*+-]*$"));
     return numbersAndNames.match(text).hasMatch();
 }
 
@@ -156,7 +156,7 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
     std::vector<QMap<QString, QString>> english;
     {
         // Without the translators: what the player sees in English.
-        std::vector<QTranslator*> held = QCoreApplication::instance()->findChildren<QTranslator*>();
+        const QList<QTranslator*> held = QCoreApplication::instance()->findChildren<QTranslator*>();
         for (QTranslator* t : held)
             QCoreApplication::removeTranslator(t);
         WindowFixture f;
