@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Pausa</translation>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Reiniciar</translation>
+        <translation>Re&amp;iniciar</translation>
     </message>
     <message>
         <source>Click &apos;Next Level&apos; or press &apos;Enter&apos; to continue.</source>
@@ -710,7 +710,7 @@ Con la pala «Pala estrecha», en modo «Veloz» o con la pala «Invertida», to
     </message>
     <message>
         <source>Ai&amp;m with the paddle</source>
-        <translation>Apuntar con la &amp;pala</translation>
+        <translation>Apun&amp;tar con la pala</translation>
     </message>
     <message>
         <source>Mouse Control</source>

@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Pause</translation>
+        <translation>Pa&amp;use</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
-        <translation>&amp;Reprendre</translation>
+        <translation>Repre&amp;ndre</translation>
     </message>
     <message>
         <source>Next Le&amp;vel</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Réinitialiser</translation>
+        <translation>R&amp;éinitialiser</translation>
     </message>
     <message>
         <source>Click &apos;Next Level&apos; or press &apos;Enter&apos; to continue.</source>

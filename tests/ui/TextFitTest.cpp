@@ -21,6 +21,8 @@
 #include "ui/UserNameDialog.h"
 
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -125,6 +127,51 @@ QMap<QString, QString> ShownTexts(QWidget& window) {
     return texts;
 }
 
+// The letter a text underlines for Alt, lower case; none without an "&" before a letter.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char('&'), i + 2))
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+    return {};
+}
+
+// How many texts of each group share their Alt letter with an earlier one: the window's
+// buttons, check boxes and frames with its menu bar's titles, and the entries of each menu.
+int MnemonicClashes(QWidget& window, QStringList& clashes) {
+    int count = 0;
+    const auto check = [&](const QStringList& texts) {
+        QMap<QChar, QString> taken;
+        for (const QString& text : texts) {
+            const QChar letter = Mnemonic(text);
+            if (letter.isNull())
+                continue;
+            if (taken.contains(letter)) {
+                ++count;
+                clashes << taken[letter] + QStringLiteral(" / ") + text;
+            }
+            taken.insert(letter, text);
+        }
+    };
+    QStringList own;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window))
+            own << button->text();
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
+        own << frame->title();
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+        for (const QAction* action : bar->actions())
+            own << action->text();
+    check(own);
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        check(entries);
+    }
+    return count;
+}
+
 // Texts that are the same in every language: names, numbers and words the languages share.
 bool SameInEveryLanguage(const QString& text) {
     static const QRegularExpression numbersAndNames(
@@ -154,6 +201,7 @@ class Translated : public ::testing::TestWithParam<const char*> {
 // each widget's text is compared with the one it shows in English.
 TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
     std::vector<QMap<QString, QString>> english;
+    std::vector<int> englishClashes;
     {
         // Without the translators: what the player sees in English.
         const QList<QTranslator*> held = QCoreApplication::instance()->findChildren<QTranslator*>();
@@ -161,9 +209,14 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
             QCoreApplication::removeTranslator(t);
         WindowFixture f;
         MainWindow& w = f.Open();
+        QStringList ignored;
         english.push_back(ShownTexts(w));
-        for (const auto& [name, make] : EveryDialog(f, w))
-            english.push_back(ShownTexts(*make()));
+        englishClashes.push_back(MnemonicClashes(w, ignored));
+        for (const auto& [name, make] : EveryDialog(f, w)) {
+            const std::unique_ptr<QWidget> window = make();
+            english.push_back(ShownTexts(*window));
+            englishClashes.push_back(MnemonicClashes(*window, ignored));
+        }
         for (QTranslator* t : held)
             QCoreApplication::installTranslator(t);
     }
@@ -172,11 +225,19 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
     ExpectAllFit(TextsThatDoNotFit(&w), QStringLiteral("main window"));
     std::vector<QMap<QString, QString>> shown{ShownTexts(w)};
     std::vector<QString> names{QStringLiteral("main window")};
+    // Each Alt letter leads to one control: no more shared letters than the English has.
+    const auto expectMnemonicsApart = [&](QWidget& window, std::size_t i) {
+        QStringList clashes;
+        EXPECT_LE(MnemonicClashes(window, clashes), englishClashes[i])
+            << names[i].toStdString() << ": " << clashes.join(QStringLiteral(", ")).toStdString();
+    };
+    expectMnemonicsApart(w, 0);
     for (const auto& [name, make] : EveryDialog(f, w)) {
         const std::unique_ptr<QWidget> window = make();
         ExpectAllFit(MisfitsShown(*window), name);
         shown.push_back(ShownTexts(*window));
         names.push_back(name);
+        expectMnemonicsApart(*window, names.size() - 1);
     }
     ASSERT_EQ(shown.size(), english.size());
     QStringList leftInEnglish;
