@@ -722,7 +722,7 @@ Avec une raquette « Raquette étroite », en mode « Vite » ou avec la raquett
     </message>
     <message>
         <source>&amp;Show mouse guide line </source>
-        <translation>&amp;Afficher la ligne de la souris</translation>
+        <translation>A&amp;fficher la ligne de la souris</translation>
     </message>
     <message>
         <source>&amp;OK</source>
