@@ -1398,11 +1398,11 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     </message>
     <message>
         <source>Scoring: Doubled</source>
-        <translation>Punkte: Doppelt</translation>
+        <translation>Wertung: Doppelt</translation>
     </message>
     <message>
         <source>Scoring: Normal</source>
-        <translation>Punkte: Normal</translation>
+        <translation>Wertung: Normal</translation>
     </message>
     <message>
         <source>Game mode: Default</source>

@@ -1370,7 +1370,7 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>Collisions Remaining: %1</source>
-        <translation>Golpes restantes: %1</translation>
+        <translation>Golpes libres: %1</translation>
     </message>
     <message>
         <source>Wrap: On</source>
@@ -1398,11 +1398,11 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     </message>
     <message>
         <source>Scoring: Doubled</source>
-        <translation>Puntos: dobles</translation>
+        <translation>Puntuación: doble</translation>
     </message>
     <message>
         <source>Scoring: Normal</source>
-        <translation>Puntos: normales</translation>
+        <translation>Puntuación: normal</translation>
     </message>
     <message>
         <source>Game mode: Default</source>

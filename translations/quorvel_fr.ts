@@ -1370,7 +1370,7 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     </message>
     <message>
         <source>Collisions Remaining: %1</source>
-        <translation>Coups restants : %1</translation>
+        <translation>Coups libres : %1</translation>
     </message>
     <message>
         <source>Wrap: On</source>

@@ -6,10 +6,13 @@
 #include "game/Game.h"
 #include "game/HelpTexts.h"
 #include "game/HighScores.h"
+#include "game/OpeningText.h"
 #include "game/PlayOptions.h"
+#include "game/PlayTexts.h"
 #include "presentation/NameSprites.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AboutDialog.h"
+#include "ui/Fonts.h"
 #include "ui/GameDialogs.h"
 #include "ui/HighScoresDialog.h"
 #include "ui/InfoDialog.h"
@@ -245,6 +248,66 @@ TEST_P(Translated, EveryTextFitsAndNoneIsLeftInEnglish) {
         for (auto it = shown[i].cbegin(); it != shown[i].cend(); ++it)
             if (english[i].value(it.key()) == it.value() && !SameInEveryLanguage(it.value()))
                 leftInEnglish << names[i] + QStringLiteral(": ") + it.value().left(60);
+    // The status labels size themselves to their texts: every text a label can show, bold and
+    // with the widest number, ends before the next column's bullet (the panel's edge for the
+    // last column).
+    const PlayTexts texts = TranslatedPlayTexts();
+    const QFontMetrics statusFont(OwnTextFont(FontFace::MsSansSerif, 8.25, true));
+    const auto* panel = w.findChild<QWidget*>(QStringLiteral("shpStatusPanel"));
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> columns{
+        {"lblLevel", {texts.Level, texts.WrapOn, texts.WrapOff, texts.ReverseOn, texts.ReverseOff}},
+        {"lblLasersRemaining",
+         {texts.LasersRemaining, texts.InvulnerabilityOn, texts.InvulnerabilityOff,
+          texts.GameModeDefault, texts.GameModeCustom, texts.GameModeDemo,
+          texts.GameModeInvulnerable}},
+        {"lblScoringmode",
+         {texts.ScoringDoubled, texts.ScoringNormal, texts.LivesRemaining,
+          texts.CollisionsRemaining}},
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto* label = w.findChild<QLabel*>(QString::fromLatin1(columns[c].first));
+        ASSERT_NE(label, nullptr);
+        const int end =
+            c + 1 < columns.size()
+                ? w.findChild<QLabel*>(QString::fromLatin1(columns[c + 1].first))->x() - 14
+                : panel->geometry().right();
+        for (const std::string& pattern : columns[c].second) {
+            const QString text = QString::fromStdString(pattern).replace(QStringLiteral("%1"),
+                                                                         QStringLiteral("32767"));
+            EXPECT_LE(label->x() + statusFont.horizontalAdvance(text), end) << text.toStdString();
+        }
+    }
+
+    // The hints and the messages over the field, line by line, within the field's width.
+    const QFontMetrics fieldFont(OwnTextFont(FontFace::MsSansSerif, 24, true));
+    std::vector<std::string> fieldTexts{texts.Slow,
+                                        texts.MultiBalls,
+                                        texts.PaddleReversed,
+                                        texts.AdditionalLife,
+                                        texts.Invulnerability,
+                                        texts.WidePaddle,
+                                        texts.TenLasers,
+                                        texts.Fast,
+                                        texts.NarrowPaddle,
+                                        texts.WrapPaddle,
+                                        texts.DropBricks,
+                                        texts.RaiseBricks,
+                                        texts.SuperBall,
+                                        texts.TwoPaddleHits,
+                                        texts.FivePaddleHits,
+                                        texts.EndDoublePoints,
+                                        texts.EndSuperBall,
+                                        texts.EndInvulnerability,
+                                        texts.LevelComplete,
+                                        texts.NextLevelPrompt,
+                                        texts.NextLifePrompt};
+    for (int h = 1; h <= kHintCount; ++h)
+        fieldTexts.push_back(HintText(h, w.GameCore().State).value_or(""));
+    for (const std::string& text : fieldTexts)
+        for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n')))
+            EXPECT_LE(fieldFont.horizontalAdvance(line), kFieldWidth) << line.toStdString();
+
     // The names over the falling chips, drawn in boxes of fixed size.
     const QFontMetrics chipFont(NameSpriteFont());
     for (const NameSpriteInfo& chip : kNameSprites) {
