@@ -182,7 +182,9 @@ class Game {
     void ReadInteger(std::string_view section, std::string_view key, std::int16_t& field);
     void ReadFlag(std::string_view section, std::string_view key, bool& field);
     void LoadBackgroundPicture();
-    void ShowInfoDialog(InfoKind kind, std::string_view flagKey);
+    // Shows the informational dialog unless its show flag says not to, and stores the
+    // player's answer in the flag.
+    void ShowInfoDialog(InfoKind kind);
     void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
     // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
     void SetLabel(Status label, std::string_view prefix, std::int64_t number,
