@@ -194,8 +194,8 @@ class Game {
     void ApplyGameSettings(const GameSettingsAnswer& answer);
     void ApplyKeyMapping(const KeyMappingValues& keys);
     // Shows a modal dialog with a running game's timers stopped; they start again afterwards
-    // only while the Play button reads "&Pause".
-    template <typename ShowDialog> void WithGamePaused(ShowDialog&& show);
+    // only while the Play button reads "&Pause". True when they did.
+    template <typename ShowDialog> bool WithGamePaused(ShowDialog&& show);
     // The one place the phase changes; the Play captions follow it.
     void SetPhase(Phase phase);
     bool DoublePoints() const;

@@ -10,13 +10,15 @@
 
 namespace quorvel {
 
-template <typename ShowDialog> void Game::WithGamePaused(ShowDialog&& show) {
+template <typename ShowDialog> bool Game::WithGamePaused(ShowDialog&& show) {
     if (State.GameInProgress)
         EnableTimers(false);
     show();
     // A game paused by the player, or waiting for its next level or life, stays as it was.
-    if (State.GameInProgress && State.GamePhase == Phase::Playing)
-        EnableTimers(true);
+    if (!(State.GameInProgress && State.GamePhase == Phase::Playing))
+        return false;
+    EnableTimers(true);
+    return true;
 }
 
 void Game::TogglePlaySounds() {
@@ -80,13 +82,13 @@ void Game::OpenKeyMapping() {
     GameState& s = State;
     ShowInfoDialog(InfoKind::KeyMapping); // before the pause
     View.Busy = true;
-    if (s.GameInProgress)
-        EnableTimers(false);
-    if (const auto keys = dialogs_.AskKeyMapping(KeyMappingOf(s)))
-        ApplyKeyMapping(*keys);
-    if (s.GameInProgress && s.GamePhase == Phase::Playing)
-        EnableTimers(true);
-    else
+    const bool runningAgain = WithGamePaused([this, &s] {
+        if (const auto keys = dialogs_.AskKeyMapping(KeyMappingOf(s)))
+            ApplyKeyMapping(*keys);
+    });
+    // The rule's other branch: where no running game took up its timers again, the aiming help
+    // shows the keys as they now are.
+    if (!runningAgain)
         View.AimingTools.Text = AimingKeysText(s); // the label keeps its place
     View.Busy = false;
 }
