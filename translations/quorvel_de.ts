@@ -176,6 +176,45 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 cannot find its data files (sounds and pictures).
+</source>
+        <translation>%1 findet seine Datendateien (Töne und Bilder) nicht.
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot find these data files:
+%2
+</source>
+        <translation>%1 findet diese Datendateien nicht:
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in:
+</source>
+        <translation>
+Gesucht in:
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in, in this order:
+</source>
+        <translation>
+Gesucht in, in dieser Reihenfolge:
+</translation>
+    </message>
+    <message>
+        <source>
+The game goes on with its built-in pictures in place of the missing ones and without the missing sounds.</source>
+        <translation>
+Das Spiel läuft mit seinen eingebauten Bildern anstelle der fehlenden und ohne die fehlenden Töne weiter.</translation>
+    </message>
+</context>
+<context>
     <name>FieldWidget</name>
     <message>
         <source>One Second of Darkness</source>
@@ -1119,6 +1158,18 @@ Bitte wähle mit dem Menübefehl ‚Hintergrund wählen‘ ein neues Bild.</tran
     <message>
         <source>Replay of %1 (%2) - %3</source>
         <translation>Wiedergabe von %1 (%2) - %3</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>läuft</translation>
     </message>
 </context>
 <context>

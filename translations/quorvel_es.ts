@@ -176,6 +176,45 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 cannot find its data files (sounds and pictures).
+</source>
+        <translation>%1 no encuentra sus archivos de datos (sonidos e imágenes).
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot find these data files:
+%2
+</source>
+        <translation>%1 no encuentra estos archivos de datos:
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in:
+</source>
+        <translation>
+Buscado en:
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in, in this order:
+</source>
+        <translation>
+Buscado en, por este orden:
+</translation>
+    </message>
+    <message>
+        <source>
+The game goes on with its built-in pictures in place of the missing ones and without the missing sounds.</source>
+        <translation>
+El juego sigue con sus imágenes integradas en lugar de las que faltan y sin los sonidos que faltan.</translation>
+    </message>
+</context>
+<context>
     <name>FieldWidget</name>
     <message>
         <source>One Second of Darkness</source>
@@ -1119,6 +1158,18 @@ Elige una imagen nueva con la orden «Cambiar el fondo».</translation>
     <message>
         <source>Replay of %1 (%2) - %3</source>
         <translation>Repetición de %1 (%2) - %3</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>en curso</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,45 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 cannot find its data files (sounds and pictures).
+</source>
+        <translation>%1 ne trouve pas ses fichiers de données (sons et images).
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot find these data files:
+%2
+</source>
+        <translation>%1 ne trouve pas ces fichiers de données :
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in:
+</source>
+        <translation>
+Cherché dans :
+</translation>
+    </message>
+    <message>
+        <source>
+Looked in, in this order:
+</source>
+        <translation>
+Cherché dans, dans cet ordre :
+</translation>
+    </message>
+    <message>
+        <source>
+The game goes on with its built-in pictures in place of the missing ones and without the missing sounds.</source>
+        <translation>
+Le jeu continue avec ses images intégrées à la place de celles qui manquent, et sans les sons manquants.</translation>
+    </message>
+</context>
+<context>
     <name>FieldWidget</name>
     <message>
         <source>One Second of Darkness</source>
@@ -1119,6 +1158,18 @@ Choisissez une nouvelle image avec la commande « Changer le fond ».</translati
     <message>
         <source>Replay of %1 (%2) - %3</source>
         <translation>Rediffusion de %1 (%2) - %3</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>en cours</translation>
     </message>
 </context>
 <context>
