@@ -4,6 +4,7 @@
 #include "game/Game.h"
 
 #include "game/Levels.h"
+#include "game/Numbers.h"
 #include "game/PlayOptions.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ Game::Game(GamePorts ports, std::string appPath)
     State.AppPath = WithTrailingSlash(std::move(appPath));
     View.MenuCheatMode.Visible = false;
     View.WindowTitle = std::string(kProductName);
-    View.ScoreText = "Score: 0";
+    TextBuffer score;
+    AppendFilled(score, texts_.Score, 0);
+    View.ScoreText = std::string(score.View());
     // Storage for every text the ticks rewrite, so that rewriting never allocates.
     View.WindowTitle.reserve(64);
     View.ScoreText.reserve(64);
@@ -58,7 +61,8 @@ void Game::PlaySound(std::string_view file) {
     sound_.PlaySoundEffect(std::string_view(path.data(), folder + name));
 }
 
-void Game::ShowInfoDialog(InfoKind kind, std::string_view flagKey) {
+void Game::ShowInfoDialog(InfoKind kind) {
+    const std::string_view flagKey = ShowFlagKey(kind);
     bool show = true;
     if (auto flag = ParseFlag(ReadSetting(store_, kGameOptions, flagKey, "True")))
         show = *flag;

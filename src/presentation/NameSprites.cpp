@@ -4,6 +4,7 @@
 #include "presentation/SpritePictures.h"
 #include "presentation/SurfaceCanvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -14,9 +15,7 @@
 
 namespace quorvel {
 
-namespace {
-
-QFont NameFont() {
+QFont NameSpriteFont() {
     // The classic small bold dialog face where it exists, else DejaVu Sans: its hinting keeps
     // unsmoothed 11 px letters legible, and every name fits its box in it.
     QFont font;
@@ -30,6 +29,12 @@ QFont NameFont() {
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
+
+QString NameSpriteText(const NameSpriteInfo& info) {
+    return QCoreApplication::translate("ChipNames", info.Text.data());
+}
+
+namespace {
 
 Surface FromImage(const QImage& image) {
     Surface surface(image.width(), image.height(), kBlack);
@@ -49,11 +54,10 @@ NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(NameFont());
+        painter.setFont(NameSpriteFont());
         painter.setPen(QColor::fromRgb(kNameColour));
-        painter.drawText(
-            QRect(0, 0, info.Width, info.Height), Qt::AlignCenter,
-            QString::fromUtf8(info.Text.data(), static_cast<qsizetype>(info.Text.size())));
+        painter.drawText(QRect(0, 0, info.Width, info.Height), Qt::AlignCenter,
+                         NameSpriteText(info));
     }
     NameSpritePictures pictures{FromImage(image), Surface(info.Width, info.Height, kWhite)};
     // Any stray shade is snapped to the text colour, so the picture holds exactly two colours.
@@ -69,15 +73,15 @@ NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
     return pictures;
 }
 
-void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name) {
-    NameSpritePictures pictures = RenderNameSprite(kNameSprites[static_cast<std::size_t>(name)]);
+void InstallNameSprite(SurfaceCanvas& canvas, ChipKind name) {
+    NameSpritePictures pictures = RenderNameSprite(NameSpriteOf(name));
     canvas.SetSprite(NamePicture(name), std::move(pictures.Picture));
     canvas.SetSprite(NameMask(name), std::move(pictures.Mask));
 }
 
 void InstallNameSprites(SurfaceCanvas& canvas) {
-    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i)
-        InstallNameSprite(canvas, static_cast<NameSprite>(i));
+    for (int k = 1; k <= kChipKinds; ++k)
+        InstallNameSprite(canvas, static_cast<ChipKind>(k));
 }
 
 void InstallAllSprites(SurfaceCanvas& canvas) {
@@ -87,13 +91,13 @@ void InstallAllSprites(SurfaceCanvas& canvas) {
 
 void NameSpriteCanvas::Need(SpriteId sprite) {
     const int index = static_cast<int>(sprite) - static_cast<int>(SpriteId::FirstName);
-    if (index < 0 || index >= 2 * static_cast<int>(NameSprite::Count))
+    if (index < 0 || index >= 2 * kChipKinds)
         return;
     const auto name = static_cast<std::size_t>(index / 2);
     if (rendered_[name])
         return;
     rendered_[name] = true;
-    InstallNameSprite(canvas_, static_cast<NameSprite>(name));
+    InstallNameSprite(canvas_, static_cast<ChipKind>(name + 1));
 }
 
 void NameSpriteCanvas::Erase(int x, int y, int w, int h) {

@@ -8,6 +8,9 @@
 #include "game/Sprites.h"
 #include "presentation/Surface.h"
 
+#include <QFont>
+#include <QString>
+
 #include <array>
 
 namespace quorvel {
@@ -21,11 +24,16 @@ struct NameSpritePictures {
     Surface Mask;
 };
 
+// The name the sprite shows, in the player's language, and the font it is drawn in. Every
+// translation fits the box (the window's tests measure them).
+QString NameSpriteText(const NameSpriteInfo& info);
+QFont NameSpriteFont();
+
 // The text centred in its Width x Height box; a text too long for the box is clipped.
 NameSpritePictures RenderNameSprite(const NameSpriteInfo& info);
 
 void InstallNameSprites(SurfaceCanvas& canvas);
-void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name);
+void InstallNameSprite(SurfaceCanvas& canvas, ChipKind name);
 // The shape sprites and the name sprites: every SpriteId.
 void InstallAllSprites(SurfaceCanvas& canvas);
 
@@ -47,7 +55,7 @@ class NameSpriteCanvas final : public Canvas {
     void Need(SpriteId sprite);
 
     SurfaceCanvas& canvas_;
-    std::array<bool, static_cast<std::size_t>(NameSprite::Count)> rendered_{};
+    std::array<bool, kChipKinds> rendered_{}; // in the order of kNameSprites
 };
 
 } // namespace quorvel

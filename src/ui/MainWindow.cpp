@@ -9,6 +9,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
 #include "ui/ReplayFiles.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -45,6 +47,11 @@ QString Caption(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The Play and Reset captions are English in the view state, as the rules compare them.
+QString TranslatedCaption(const std::string& text) {
+    return QCoreApplication::translate("Game", text.c_str());
+}
+
 } // namespace
 
 MainWindow::MainWindow(Store& store, const QString& appPath, std::uint64_t seed, QWidget* parent)
@@ -68,6 +75,7 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     // drawn.
     InstallShapeSprites(canvas_);
     dialogs_.SetParent(this);
+    TranslateGameTexts();
     const auto sync = [this] { SyncView(); };
     if (playback)
         session_ = std::make_unique<ReplaySession>(*playback, playbackName, timers_, random_, sync,
@@ -437,20 +445,22 @@ void MainWindow::SyncView() {
     const ViewState& view = game_->View;
     // Texts are converted and set only when they changed: most syncs follow a tick that
     // changed none of them.
-    if (titleShown_ != view.WindowTitle)
+    if (titleShown_ != view.WindowTitle) {
         titleShown_ = view.WindowTitle;
-    if (QString title = session_->Title(Caption(titleShown_)); title != windowTitleShown_) {
+        titleCaption_ = Caption(titleShown_);
+    }
+    if (QString title = session_->Title(titleCaption_); title != windowTitleShown_) {
         windowTitleShown_ = title;
         setWindowTitle(title);
     }
     if (playShown_ != view.PlayCaption) {
         playShown_ = view.PlayCaption;
-        play_->setText(Caption(view.PlayCaption));
+        play_->setText(TranslatedCaption(view.PlayCaption));
     }
     play_->setEnabled(view.PlayEnabled);
     if (resetShown_ != view.ResetCaption) {
         resetShown_ = view.ResetCaption;
-        reset_->setText(Caption(view.ResetCaption));
+        reset_->setText(TranslatedCaption(view.ResetCaption));
     }
     reset_->setEnabled(view.ResetEnabled);
     menus_->Sync(view);

@@ -150,6 +150,7 @@ class MainWindow final : public QMainWindow {
     std::unique_ptr<MenuBar> menus_;
     // The captions as last shown, so that a sync converts and sets only what changed.
     std::string titleShown_;
+    QString titleCaption_; // titleShown_ as Qt text
     QString windowTitleShown_;
     std::string playShown_;
     std::string resetShown_;
