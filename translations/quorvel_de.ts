@@ -323,6 +323,14 @@ Das Spiel läuft mit seinen eingebauten Bildern anstelle der fehlenden und ohne 
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Pause When &amp;Inactive</source>
+        <translation>Pause, wenn &amp;inaktiv</translation>
+    </message>
 </context>
 <context>
     <name>GameDialogs</name>

@@ -323,6 +323,14 @@ El juego sigue con sus imágenes integradas en lugar de las que faltan y sin los
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Pause When &amp;Inactive</source>
+        <translation>Pausa si i&amp;nactivo</translation>
+    </message>
 </context>
 <context>
     <name>GameDialogs</name>

@@ -323,6 +323,14 @@ Le jeu continue avec ses images intégrées à la place de celles qui manquent, 
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
+    <message>
+        <source>Pause When &amp;Inactive</source>
+        <translation>Pause si i&amp;nactif</translation>
+    </message>
 </context>
 <context>
     <name>GameDialogs</name>

@@ -8,11 +8,13 @@ source "$here/lib.sh"
 settings 'Game Options/Show Option Info=False'
 start_display
 
-# Opens Settings (the last entry of the Options menu, reached with Up) and expects its title, a
-# pattern: X matches a title's non-ASCII letters in its own encoding, so a dot stands for them.
+# Opens Settings (the third entry from the end of the Options menu, reached with Up) and expects
+# its title, a pattern: X matches a title's non-ASCII letters in its own encoding, so a dot
+# stands for them.
 settings_title() {
     local title="$1"
     menu alt+o Up
+    xdotool key Up Up # past Pause When Inactive and Full Screen
     xdotool key Return
     local dialog
     if ! dialog=$(wait_window "^$title\$" 10); then
