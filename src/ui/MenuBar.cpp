@@ -23,7 +23,12 @@ constexpr MenuEntry kGameMenu[] = {
     {"mnuReset", QT_TRANSLATE_NOOP("Game", "&Reset"), Qt::CTRL | Qt::Key_R, InputKind::Reset,
      &ViewState::MenuReset},
     {"mnuSepOne", nullptr},
-    {"mnuExit", QT_TRANSLATE_NOOP("Game", "E&xit"), {}, std::nullopt, nullptr, false,
+    {"mnuExit",
+     QT_TRANSLATE_NOOP("Game", "E&xit"),
+     {},
+     std::nullopt,
+     nullptr,
+     false,
      WindowCommand::Exit},
 };
 
