@@ -9,6 +9,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/Gamepad.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
 #include "ui/ReplayFiles.h"
@@ -17,6 +18,7 @@
 #include "ui/VirtualKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -83,6 +85,13 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     LoadBrickPictures();
     canvas_.SetPresentCallback([this](const DirtyRects& dirty) { field_->Present(dirty); });
     RunStartUp();
+    if (session_->TakesCommands()) {
+        gamepad_ = new Gamepad(
+            game_->State, [this](const InputEvent& event) { OnPadInput(event); }, this);
+        gamepad_->setObjectName(QStringLiteral("gamepad"));
+        // SDL and its libraries load after the first paint, never before it.
+        gamepad_->StartAfterFirstPaint(field_);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -306,6 +315,18 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     Command([&] {
         Input(InputEvent{.Kind = InputKind::KeyDown, .Code = code, .Modifier = modifierHeld});
     });
+}
+
+void MainWindow::OnPadInput(const InputEvent& event) {
+    // A dialog has the player's attention, as it has the keyboard.
+    if (QApplication::activeModalWidget())
+        return;
+    if (event.Kind == InputKind::Play) {
+        if (play_->isEnabled())
+            play_->click();
+        return;
+    }
+    Command([&] { Input(event); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@ class QPushButton;
 namespace quorvel {
 
 class FieldWidget;
+class Gamepad;
 class MenuBar;
 class StatusPanel;
 
@@ -77,6 +78,8 @@ class MainWindow final : public QMainWindow {
     void CentreOnScreen();
     void OnResetButton();
     void OnKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // What a game controller does, given as keys and the Play button give it.
+    void OnPadInput(const InputEvent& event);
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
     // Passes input to the rules at the present moment of the game's clock.
@@ -102,6 +105,7 @@ class MainWindow final : public QMainWindow {
     QPushButton* play_ = nullptr;
     QPushButton* reset_ = nullptr;
     std::unique_ptr<MenuBar> menus_;
+    Gamepad* gamepad_ = nullptr; // live play only: a replay ignores the controllers
     // The captions as last shown, so that a sync converts and sets only what changed.
     std::string titleShown_;
     QString windowTitleShown_;
