@@ -11,18 +11,22 @@
 #    two for the effects asked for in quiet.
 # Prints the figures. Not a test: it takes a minute or two per build.
 #
-# Usage: tools/measure-sound.sh BUILD_DIR... [--seconds S]
+# Usage: tools/measure-sound.sh BUILD_DIR... [--seconds S] [--keep DIR]
 #   BUILD_DIR  a Release build with bin/quorvel built: first the one to compare with (say,
 #              another branch's), last the one measured
 #   --seconds  how long each game plays in demo mode (default 40)
+#   --keep     a folder to keep each build's recording, block times and game log in (N.raw,
+#              N.times, N.log for the N-th build), to look at them again with sound-latency.py
 set -euo pipefail
 
-usage() { sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '3,19p' "$0" | sed 's/^# \{0,1\}//'; }
 builds=()
 seconds=40
+keep=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --seconds) seconds=$2; shift 2 ;;
+    --keep) keep=$(mkdir -p "$2" && cd "$2" && pwd); shift 2 ;;
     --help | -h) usage; exit 0 ;;
     *) builds+=("$(cd "$1" && pwd)"); shift ;;
     esac
@@ -52,7 +56,9 @@ settings 'Sounds/Play Sounds=True'
 
 lb_pid=""
 if [ -n "$lbreakout" ]; then
-    "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
+    # Its own sink, so that nothing it plays is taken for the game's sound.
+    pactl load-module module-null-sink sink_name=yardstick >/dev/null
+    PULSE_SINK=yardstick "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
     lb_pid=$!
     pids+=("$lb_pid")
     sleep 5 # to its menu
@@ -61,6 +67,7 @@ else
 fi
 
 results=()
+lb_hwm="" # LBreakout2's peak, read while it runs
 for build in "${builds[@]}"; do
     echo
     echo "== $build: demo mode for $seconds s"
@@ -78,6 +85,9 @@ for build in "${builds[@]}"; do
     menu alt+o m # Demo Mode: a game that plays itself, with its effects
     sleep "$seconds"
     hwm=$(vm_hwm "$game_pid")
+    if [ -n "$lb_pid" ] && kill -0 "$lb_pid" 2>/dev/null; then
+        lb_hwm=$(vm_hwm "$lb_pid")
+    fi
     # Killed outright: a game in progress would ask before it quits.
     kill -9 "$game_pid"
     wait "$game_pid" 2>/dev/null || true
@@ -87,14 +97,16 @@ for build in "${builds[@]}"; do
     python3 "$here/tools/sound-latency.py" latency "$work/rec.raw" "$work/rec.times" \
         "$work/game.log" "$here/data" | tee "$work/latency.txt"
     median=$(sed -n 's/^median_ms=//p' "$work/latency.txt")
+    if [ -n "$keep" ]; then
+        n=$((${#results[@]} + 1))
+        cp "$work/rec.raw" "$keep/$n.raw"
+        cp "$work/rec.times" "$keep/$n.times"
+        cp "$work/game.log" "$keep/$n.log"
+    fi
     echo "peak resident memory (VmHWM): $hwm MiB"
     results+=("$build|$hwm|${median:--}")
 done
 
-lb_hwm=""
-if [ -n "$lb_pid" ] && kill -0 "$lb_pid" 2>/dev/null; then
-    lb_hwm=$(vm_hwm "$lb_pid")
-fi
 echo
 printf '%-40s %10s %12s %16s\n' "build" "VmHWM MiB" "of LBreakout2" "latency median ms"
 for line in "${results[@]}"; do

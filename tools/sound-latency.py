@@ -24,7 +24,7 @@ RATE = 44100
 THRESHOLD = 300  # of 32767: well above the silence a sink gives, well below any effect's start
 SEARCH = 0.5  # s after a request in which its first sample is looked for
 QUIET_BEFORE = 0.05  # s of silence wanted just before a counted request
-MARGIN = 0.3  # s allowed for the effect before to reach the sink and end
+MARGIN = 0.1  # s allowed for the effect before to reach the sink and end
 
 
 def record(raw_path, times_path):
@@ -54,11 +54,16 @@ def latency(raw_path, times_path, log_path, data_dir):
     with open(raw_path, "rb") as raw:
         samples.frombytes(raw.read())
     loud = [max(abs(samples[i]), abs(samples[i + 1])) for i in range(0, len(samples) - 1, 2)]
-    # A block arrives after its samples reached the sink, never before: the earliest arrival,
-    # less the length of what came with and before it, is when the recording's first frame
-    # reached the sink.
-    start = min(float(t) - int(f) / RATE
-                for t, f in (line.split() for line in open(times_path)))
+    # A block arrives once the sink has taken it, never before: the earliest arrival, less the
+    # length of what came before the block, is when the recording's first frame reached the
+    # sink. A block's later samples count as reaching it as they would play, one after another.
+    start = None
+    before = 0
+    for line in open(times_path):
+        t, f = line.split()
+        guess = float(t) - before / RATE
+        start = guess if start is None else min(start, guess)
+        before = int(f)
     requests = []
     pattern = re.compile(r"effect asked for at ([0-9.]+): (.*)$")
     for line in open(log_path, errors="replace"):
@@ -79,6 +84,7 @@ def latency(raw_path, times_path, log_path, data_dir):
 
     first_delay = None
     delays = []
+    skipped = {"effect before": 0, "not quiet": 0, "not heard": 0, "overtaken": 0}
     for n, (t, name) in enumerate(requests):
         if frame(t) < 0 or frame(t + SEARCH) > len(loud):
             continue
@@ -88,18 +94,23 @@ def latency(raw_path, times_path, log_path, data_dir):
             continue
         before_t, before_name = requests[n - 1]
         if t - before_t < lengths.get(before_name, 2.0) + MARGIN:
+            skipped["effect before"] += 1
             continue
         if any(v > THRESHOLD for v in loud[max(frame(t - QUIET_BEFORE), 0):frame(t)]):
+            skipped["not quiet"] += 1
             continue
         found = onset(t)
         if found is None:
+            skipped["not heard"] += 1
             continue
         # An onset after the next request may be that request's.
         if n + 1 < len(requests) and found > requests[n + 1][0]:
+            skipped["overtaken"] += 1
             continue
         delays.append(found - t)
 
-    print(f"effects asked for: {len(requests)}, asked for in quiet and heard: {len(delays)}")
+    print(f"effects asked for: {len(requests)}, asked for in quiet and heard: {len(delays)}"
+          f" (left out: {', '.join(f'{k} {v}' for k, v in skipped.items())})")
     if first_delay is not None:
         print(f"first effect (opens the device): {first_delay * 1000:.1f} ms")
     if delays:
