@@ -5,6 +5,9 @@
 //  - quorvel-text-window (QUORVEL_OPENING_TEXTS): the same window showing the texts of the
 //    game's opening screen in the game's faces and sizes, as plain labels and buttons. What it
 //    costs above the bare window is what those texts cost any Qt program.
+// With QUORVEL_BARE_ANIMATE set, the bare window also moves a ball-sized square across a
+// 640 x 480 field 40 times a second: the least any Qt program pays to show a moving ball at the
+// game's tick rate, the floor of the game's CPU in demo mode.
 #include "ui/ExitAfterFirstPaint.h"
 
 #include <QAction>
@@ -12,6 +15,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 
 #ifdef QUORVEL_OPENING_TEXTS
 #include "game/OpeningText.h"
@@ -73,6 +79,39 @@ void AddOpeningTexts(QWidget* client) {
 } // namespace
 #endif
 
+namespace {
+
+class Animation : public QWidget {
+  public:
+    explicit Animation(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        tick_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+            const QRect before = Ball();
+            step_ = (step_ + 1) % 600;
+            update(before | Ball());
+        });
+        tick_.start(25);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(0, 0x80, 0x80));
+        painter.fillRect(Ball(), Qt::white);
+    }
+
+  private:
+    QRect Ball() const {
+        const int x = step_ < 300 ? step_ * 2 : (600 - step_) * 2;
+        return QRect(12 + x, 200 + x / 4, 16, 16);
+    }
+    QTimer tick_;
+    int step_ = 0;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::ExitAfterFirstPaintIfAsked(app);
@@ -86,6 +125,12 @@ int main(int argc, char** argv) {
     auto* client = new QWidget(&window);
     AddOpeningTexts(client);
     window.setCentralWidget(client);
+#else
+    if (qEnvironmentVariableIsSet("QUORVEL_BARE_ANIMATE")) {
+        auto* client = new QWidget(&window);
+        (new Animation(client))->setGeometry(12, 12, 640, 480);
+        window.setCentralWidget(client);
+    }
 #endif
     window.setFixedSize(905, 656);
     window.show();

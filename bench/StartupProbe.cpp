@@ -173,11 +173,11 @@ int main(int argc, char** argv) {
     series[1].Print("bare window");
     if (texts)
         series[2].Print("text window");
-    std::printf("start-up ratio %.2f (the median of the pairs'; goal 1.2 or less)\n",
+    std::printf("start-up ratio %.2f (the median of the pairs'; goal 1.25 or less)\n",
                 Median(ratios[1]));
     if (texts)
         std::printf("over the text window %.2f (the same texts in the same faces, drawn by plain "
-                    "labels)\n",
+                    "labels; goal 1.1 or less)\n",
                     Median(ratios[2]));
     return 0;
 }

@@ -9,50 +9,10 @@ namespace quorvel {
 
 namespace {
 
-// The name sprite drawn above a falling chip of a kind.
-NameSprite NameOf(ChipKind kind, bool multiBallRunning) {
-    switch (kind) {
-    case ChipKind::Slow:
-        return NameSprite::Slow;
-    case ChipKind::Multi:
-        return multiBallRunning ? NameSprite::Wide : NameSprite::Multi;
-    case ChipKind::Reverse:
-        return NameSprite::Reverse;
-    case ChipKind::Life:
-        return NameSprite::Life;
-    case ChipKind::Invulnerable:
-        return NameSprite::Secs15;
-    case ChipKind::Wide:
-        return NameSprite::Wide;
-    case ChipKind::Lasers:
-        return NameSprite::LaserShots10;
-    case ChipKind::Fast:
-        return NameSprite::Fast;
-    case ChipKind::Darkness:
-        return NameSprite::Darkness;
-    case ChipKind::Narrow:
-        return NameSprite::Narrow;
-    case ChipKind::Wrap:
-        return NameSprite::Wrap;
-    case ChipKind::Drop:
-        return NameSprite::Drop;
-    case ChipKind::Raise:
-        return NameSprite::Raise;
-    case ChipKind::Super:
-        return NameSprite::Super;
-    case ChipKind::TwoPaddleHits:
-        return NameSprite::PaddleHits2;
-    case ChipKind::FivePaddleHits:
-        return NameSprite::PaddleHits5;
-    case ChipKind::None:
-    case ChipKind::Mystery:
-        break;
-    }
-    return NameSprite::Mystery;
-}
-
-const NameSpriteInfo& InfoOf(NameSprite n) {
-    return kNameSprites[static_cast<std::size_t>(n)];
+// The kind whose name is drawn above a falling chip: a Multi chip reads "Wide Paddle" while more
+// than one ball is in play.
+ChipKind NameShown(ChipKind kind, bool multiBallRunning) {
+    return kind == ChipKind::Multi && multiBallRunning ? ChipKind::Wide : kind;
 }
 
 std::int16_t NameLeft(std::int16_t chipX, int width) {
@@ -92,9 +52,7 @@ void Game::ReleaseBonusChip(int brick) {
 void Game::HideBonusLabel(int slot) {
     GameState& s = State;
     // A Multi chip always erases the larger "Multiple Balls" box, which covers "Wide Paddle" too.
-    const NameSprite name =
-        s.BonusKind[slot] == ChipKind::Multi ? NameSprite::Multi : NameOf(s.BonusKind[slot], false);
-    const NameSpriteInfo& info = InfoOf(name);
+    const NameSpriteInfo& info = NameSpriteOf(NameShown(s.BonusKind[slot], false));
     canvas_.Erase(NameLeft(s.BonusX[slot], info.Width), s.BonusY[slot] - 15, info.Width,
                   info.Height);
 }
@@ -112,8 +70,8 @@ void Game::BonusChipTimerTick() {
         s.CurrentChipFrame = s.BonusFrame;
         canvas_.Draw(SpriteId::BonusMask, ChipFrame(s.CurrentChipFrame), s.BonusX[i], s.BonusY[i],
                      kChipSpriteSize, kChipSpriteSize);
-        const NameSprite name = NameOf(s.BonusKind[i], s.BallsInPlay >= 1);
-        const NameSpriteInfo& info = InfoOf(name);
+        const ChipKind name = NameShown(s.BonusKind[i], s.BallsInPlay >= 1);
+        const NameSpriteInfo& info = NameSpriteOf(name);
         const int x = NameLeft(s.BonusX[i], info.Width);
         const int y = s.BonusY[i] - 15;
         canvas_.Draw(NameMask(name), NamePicture(name), x, y, info.Width, info.Height);

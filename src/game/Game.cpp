@@ -58,7 +58,8 @@ void Game::PlaySound(std::string_view file) {
     sound_.PlaySoundEffect(std::string_view(path.data(), folder + name));
 }
 
-void Game::ShowInfoDialog(InfoKind kind, std::string_view flagKey) {
+void Game::ShowInfoDialog(InfoKind kind) {
+    const std::string_view flagKey = ShowFlagKey(kind);
     bool show = true;
     if (auto flag = ParseFlag(ReadSetting(store_, kGameOptions, flagKey, "True")))
         show = *flag;

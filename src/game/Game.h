@@ -184,7 +184,9 @@ class Game {
     void ReadInteger(std::string_view section, std::string_view key, std::int16_t& field);
     void ReadFlag(std::string_view section, std::string_view key, bool& field);
     void LoadBackgroundPicture();
-    void ShowInfoDialog(InfoKind kind, std::string_view flagKey);
+    // Shows the informational dialog unless its show flag says not to, and stores the
+    // player's answer in the flag.
+    void ShowInfoDialog(InfoKind kind);
     void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
     // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
     void SetLabel(Status label, std::string_view prefix, std::int64_t number,
@@ -194,8 +196,8 @@ class Game {
     void ApplyGameSettings(const GameSettingsAnswer& answer);
     void ApplyKeyMapping(const KeyMappingValues& keys);
     // Shows a modal dialog with a running game's timers stopped; they start again afterwards
-    // only while the Play button reads "&Pause".
-    template <typename ShowDialog> void WithGamePaused(ShowDialog&& show);
+    // only while the Play button reads "&Pause". True when they did.
+    template <typename ShowDialog> bool WithGamePaused(ShowDialog&& show);
     // The one place the phase changes; the Play captions follow it.
     void SetPhase(Phase phase);
     bool DoublePoints() const;

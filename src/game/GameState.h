@@ -41,28 +41,7 @@ enum class BrickPicture : std::uint8_t { None, Pink, Red, Maroon };
 // The phase of a game. The Play button's caption always matches it (see Game::SetPhase).
 enum class Phase : std::uint8_t { Idle, Playing, Paused, LevelComplete, BallLost, GameOver };
 
-// The seventeen kinds of bonus chip, numbered as they are drawn: Int(17 r) + 1.
-enum class ChipKind : std::int16_t {
-    None = 0, // an unused chip slot
-    Slow = 1,
-    Multi,
-    Reverse,
-    Life,
-    Invulnerable,
-    Wide,
-    Lasers,
-    Fast,
-    Darkness,
-    Narrow,
-    Wrap,
-    Drop,
-    Raise,
-    Super,
-    TwoPaddleHits,
-    FivePaddleHits,
-    Mystery, // becomes one of the sixteen others when caught
-};
-inline constexpr int kChipKinds = 17;
+// ChipKind, the seventeen kinds of bonus chip, lives in game/Sprites.h with their name sprites.
 
 // One display cell of the brick grid. Left edges never move; tops move by half a brick.
 struct BrickCell {

@@ -37,7 +37,7 @@ void Game::PlayTheGame() {
     // The phase decides what this command does; the steps before the dispatch leave it be.
     const Phase phase = s.GamePhase;
     if (phase == Phase::Idle) {
-        ShowInfoDialog(InfoKind::FirstPlay, "Show Play Info");
+        ShowInfoDialog(InfoKind::FirstPlay);
         timers_.Wait(200);
         s.MouseButtonDown = 0;
     }

@@ -10,13 +10,15 @@
 
 namespace quorvel {
 
-template <typename ShowDialog> void Game::WithGamePaused(ShowDialog&& show) {
+template <typename ShowDialog> bool Game::WithGamePaused(ShowDialog&& show) {
     if (State.GameInProgress)
         EnableTimers(false);
     show();
     // A game paused by the player, or waiting for its next level or life, stays as it was.
-    if (State.GameInProgress && State.GamePhase == Phase::Playing)
-        EnableTimers(true);
+    if (!(State.GameInProgress && State.GamePhase == Phase::Playing))
+        return false;
+    EnableTimers(true);
+    return true;
 }
 
 void Game::TogglePlaySounds() {
@@ -28,7 +30,7 @@ void Game::TogglePlaySounds() {
 
 void Game::ViewHighScores() {
     // Shown before the pause, so a running game goes on under it.
-    ShowInfoDialog(InfoKind::Scoring, "Show Scoring Info");
+    ShowInfoDialog(InfoKind::Scoring);
     WithGamePaused([this] {
         State.NewHighScoreRank = 0;
         dialogs_.ShowHighScores();
@@ -37,7 +39,7 @@ void Game::ViewHighScores() {
 
 void Game::OpenSettings() {
     GameState& s = State;
-    ShowInfoDialog(InfoKind::Options, "Show Option Info"); // before the pause: play goes on
+    ShowInfoDialog(InfoKind::Options); // before the pause: play goes on
     View.Busy = true;
     WithGamePaused([this, &s] {
         const bool canApply = !s.GameInProgress;
@@ -46,86 +48,62 @@ void Game::OpenSettings() {
                                  "You are currently playing a game. You may not modify the game "
                                  "settings at this time, however you may view them.",
                                  MessageButtons::Ok);
-        const GameSettingsValues current{s.InitialLevel,         s.BallSpeed,     s.BonusSpeed,
-                                         s.InitialBalls,         s.InitialLasers, s.BonusOdds,
-                                         s.PaddleHitsBeforeDrop, s.AccelerateBall};
-        if (const auto answer = dialogs_.AskGameSettings(current, canApply); answer && canApply)
+        if (const auto answer = dialogs_.AskGameSettings(GameSettingsOf(s), canApply);
+            answer && canApply)
             ApplyGameSettings(*answer);
     });
     View.Paddle.Top = kFieldHeight - kPaddleLineAboveBottom;
     EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
     if (!s.DefaultSettingsInUse)
-        ShowInfoDialog(InfoKind::NonDefaultSettings, "Show Non Default Info");
+        ShowInfoDialog(InfoKind::NonDefaultSettings);
     ShowGameModeLabel();
     View.Busy = false;
 }
 
 void Game::ApplyGameSettings(const GameSettingsAnswer& answer) {
     GameState& s = State;
-    const GameSettingsValues& v = answer.Values;
-    s.InitialBalls = v.InitialBalls;
+    CopyGameSettings(answer.Values, s);
     s.LivesRemaining = s.InitialBalls; // what a reset would show; the next game starts afresh
     // New counts in the looks the labels already have: the dialog only rewrites their texts.
     ShowLivesLabel(View.Label(Status::BallNumber).Look);
-    s.InitialLasers = v.InitialLasers;
     s.LasersRemaining = s.InitialLasers;
     ShowLasersLabel(View.Label(Status::LasersRemaining).Look);
-    s.BonusOdds = v.BonusOdds;
-    s.BallSpeed = v.BallSpeed;
-    s.BonusSpeed = v.BonusSpeed;
-    s.InitialLevel = v.InitialLevel;
     ShowLevelLabel(); // the current level, which only the next game changes
-    s.PaddleHitsBeforeDrop = v.PaddleHitsBeforeDrop;
     ResetPaddleHits();
-    s.AccelerateBall = v.AccelerateBall;
     StoreBatch batch(store_); // one replacement of the file for all the keys
     SavePlayOptions(s, store_);
     if (answer.ShowAllInfo)
-        for (std::string_view flag :
-             {"Show Option Info", "Show Key Mapping Info", "Show Background Info", "Show Play Info",
-              "Show Non Default Info", "Show Scoring Info"})
-            WriteSetting(store_, kGameOptions, flag, "True");
+        for (const Setting& setting : kSettings)
+            if (setting.Shows)
+                WriteSetting(store_, setting.Section, setting.Key, "True");
 }
 
 void Game::OpenKeyMapping() {
     GameState& s = State;
-    ShowInfoDialog(InfoKind::KeyMapping, "Show Key Mapping Info"); // before the pause
+    ShowInfoDialog(InfoKind::KeyMapping); // before the pause
     View.Busy = true;
-    if (s.GameInProgress)
-        EnableTimers(false);
-    const KeyMappingValues current{s.AimKeyUp,      s.AimKeyLeft,     s.AimKeyRight,
-                                   s.FireLaserKey,  s.AimKeyRandom,   s.PaddleSpeed,
-                                   s.LeftPaddleKey, s.RightPaddleKey, s.AimWithPaddle,
-                                   s.MouseControl,  s.ShowMouseGuide};
-    if (const auto keys = dialogs_.AskKeyMapping(current))
-        ApplyKeyMapping(*keys);
-    if (s.GameInProgress && s.GamePhase == Phase::Playing)
-        EnableTimers(true);
-    else
+    const bool runningAgain = WithGamePaused([this, &s] {
+        if (const auto keys = dialogs_.AskKeyMapping(KeyMappingOf(s)))
+            ApplyKeyMapping(*keys);
+    });
+    // The rule's other branch: where no running game took up its timers again, the aiming help
+    // shows the keys as they now are.
+    if (!runningAgain)
         View.AimingTools.Text = AimingKeysText(s); // the label keeps its place
     View.Busy = false;
 }
 
 void Game::ApplyKeyMapping(const KeyMappingValues& keys) {
     GameState& s = State;
-    s.MouseControl = keys.MouseControl;
-    s.AimWithPaddle = keys.AimWithPaddle;
+    CopyKeyMapping(keys, s);
     s.ShowMouseGuide = keys.ShowMouseGuide && keys.MouseControl;
     View.GuideLineVisible = s.ShowMouseGuide; // at once, in any phase
-    s.PaddleSpeed = keys.PaddleSpeed;
-    s.LeftPaddleKey = keys.LeftPaddleKey;
-    s.RightPaddleKey = keys.RightPaddleKey;
-    s.FireLaserKey = keys.FireLaserKey;
-    s.AimKeyLeft = keys.AimKeyLeft;
-    s.AimKeyRight = keys.AimKeyRight;
-    s.AimKeyUp = keys.AimKeyUp;
-    s.AimKeyRandom = keys.AimKeyRandom;
 }
 
 void Game::CustomizeBackground() {
     GameState& s = State;
     // A running game is never paused here.
-    ShowInfoDialog(InfoKind::Background, "Show Background Info");
+    ShowInfoDialog(InfoKind::Background);
     const std::string previous = s.BackgroundImage;
     const std::string chosen = dialogs_.ChooseBackgroundFile(s.AppPath);
     if (chosen.empty())

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayOptions.h"
 
+#include "game/HighScores.h"
+#include "game/OpeningText.h"
 #include "game/Product.h"
+#include "game/Text.h"
 
 #include <cctype>
 #include <charconv>
@@ -20,46 +23,278 @@ namespace {
 // - a paddle speed below 1 leaves the paddle still or running away from the keys and the
 //   mouse for good; above 447 the pointer can never be that far from the centred paddle, so
 //   the mouse cannot move it.
-constexpr IntegerRange kAny{};
 constexpr IntegerRange kBallsToPlay{1, 32767};
 constexpr IntegerRange kBallSpeeds{1, 32766};
 constexpr IntegerRange kPaddleSpeeds{1, 447};
 
+using GS = GameState;
+using SV = GameSettingsValues;
+using KV = KeyMappingValues;
+constexpr SettingKind kKey = SettingKind::KeyCode;
+constexpr SettingKind kFlag = SettingKind::Flag;
+constexpr SettingKind kText = SettingKind::Text;
+
+// Each row names what applies to its key; every other member keeps its default, which is what
+// designated initializers are for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constexpr std::array<Setting, 33> kAllSettings{{
+    // "Play Options", in the order SavePlayOptions writes them.
+    {.Section = kPlayOptions,
+     .Key = "Initial Balls",
+     .Default = "5",
+     .Integer = &GS::InitialBalls,
+     .GameSetting = true,
+     .Offered = {1, 20},
+     .Playable = kBallsToPlay,
+     .InSettings = &SV::InitialBalls},
+    {.Section = kPlayOptions,
+     .Key = "Initial Lasers",
+     .Default = "10",
+     .Integer = &GS::InitialLasers,
+     .GameSetting = true,
+     .Offered = {0, 50},
+     .InSettings = &SV::InitialLasers},
+    {.Section = kPlayOptions,
+     .Key = "Bonus Odds",
+     .Default = "4",
+     .Integer = &GS::BonusOdds,
+     .GameSetting = true,
+     .Offered = {0, 20},
+     .InSettings = &SV::BonusOdds},
+    {.Section = kPlayOptions,
+     .Key = "Ball Speed",
+     .Default = "6",
+     .Integer = &GS::BallSpeed,
+     .GameSetting = true,
+     .Offered = {1, 20},
+     .Playable = kBallSpeeds,
+     .InSettings = &SV::BallSpeed},
+    {.Section = kPlayOptions,
+     .Key = "Bonus Speed",
+     .Default = "2",
+     .Integer = &GS::BonusSpeed,
+     .GameSetting = true,
+     .Offered = {1, 20},
+     .InSettings = &SV::BonusSpeed},
+    {.Section = kPlayOptions,
+     .Key = "Initial Level",
+     .Default = "1",
+     .Integer = &GS::InitialLevel,
+     .GameSetting = true,
+     .Offered = {1, 70},
+     .InSettings = &SV::InitialLevel},
+    {.Section = kPlayOptions,
+     .Key = "Left Paddle Key",
+     .Kind = kKey,
+     .Default = "37",
+     .Integer = &GS::LeftPaddleKey,
+     .InKeyMapping = &KV::LeftPaddleKey},
+    {.Section = kPlayOptions,
+     .Key = "Right Paddle Key",
+     .Kind = kKey,
+     .Default = "39",
+     .Integer = &GS::RightPaddleKey,
+     .InKeyMapping = &KV::RightPaddleKey},
+    {.Section = kPlayOptions,
+     .Key = "Paddle Collisions Before Drop",
+     .Default = "10",
+     .Integer = &GS::PaddleHitsBeforeDrop,
+     .GameSetting = true,
+     .Offered = {0, 20},
+     .InSettings = &SV::PaddleHitsBeforeDrop},
+    {.Section = kPlayOptions,
+     .Key = "Paddle Speed",
+     .Default = "9",
+     .Integer = &GS::PaddleSpeed,
+     .Offered = {1, 20},
+     .Playable = kPaddleSpeeds,
+     .InKeyMapping = &KV::PaddleSpeed},
+    {.Section = kPlayOptions,
+     .Key = "Fire Laser Key",
+     .Kind = kKey,
+     .Default = "32",
+     .Integer = &GS::FireLaserKey,
+     .InKeyMapping = &KV::FireLaserKey},
+    {.Section = kPlayOptions,
+     .Key = "Aim Key Left",
+     .Kind = kKey,
+     .Default = "65",
+     .Integer = &GS::AimKeyLeft,
+     .InKeyMapping = &KV::AimKeyLeft},
+    {.Section = kPlayOptions,
+     .Key = "Aim Key Right",
+     .Kind = kKey,
+     .Default = "68",
+     .Integer = &GS::AimKeyRight,
+     .InKeyMapping = &KV::AimKeyRight},
+    {.Section = kPlayOptions,
+     .Key = "Aim Key Up",
+     .Kind = kKey,
+     .Default = "83",
+     .Integer = &GS::AimKeyUp,
+     .InKeyMapping = &KV::AimKeyUp},
+    {.Section = kPlayOptions,
+     .Key = "Aim Key Random",
+     .Kind = kKey,
+     .Default = "87",
+     .Integer = &GS::AimKeyRandom,
+     .InKeyMapping = &KV::AimKeyRandom},
+    {.Section = kPlayOptions,
+     .Key = "Control Paddle with Mouse",
+     .Kind = kFlag,
+     .Default = "True",
+     .Flag = &GS::MouseControl,
+     .FlagInKeyMapping = &KV::MouseControl},
+    {.Section = kPlayOptions,
+     .Key = "Show Mouse Guide",
+     .Kind = kFlag,
+     .Default = "True",
+     .Flag = &GS::ShowMouseGuide,
+     .FlagInKeyMapping = &KV::ShowMouseGuide},
+    {.Section = kPlayOptions,
+     .Key = "Accelerate Ball",
+     .Kind = kFlag,
+     .Default = "True",
+     .Flag = &GS::AccelerateBall,
+     .GameSetting = true,
+     .FlagInSettings = &SV::AccelerateBall},
+    {.Section = kPlayOptions,
+     .Key = "Aim with paddle",
+     .Kind = kFlag,
+     .Default = "False",
+     .Flag = &GS::AimWithPaddle,
+     .FlagInKeyMapping = &KV::AimWithPaddle},
+    // "Sounds"
+    {.Section = kSounds,
+     .Key = "Play Sounds",
+     .Kind = kFlag,
+     .Default = "True",
+     .Flag = &GS::PlaySounds},
+    // "Game Options": the picture, the next hint, and the show flags in the order the settings
+    // dialog writes them when all the informational dialogs are asked for again.
+    {.Section = kGameOptions,
+     .Key = "Background Image",
+     .Kind = kText,
+     .Text = &GS::BackgroundImage},
+    {.Section = kGameOptions, .Key = "Current Hint", .Default = "1", .Offered = {1, kHintCount}},
+    {.Section = kGameOptions,
+     .Key = "Show Option Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::Options},
+    {.Section = kGameOptions,
+     .Key = "Show Key Mapping Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::KeyMapping},
+    {.Section = kGameOptions,
+     .Key = "Show Background Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::Background},
+    {.Section = kGameOptions,
+     .Key = "Show Play Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::FirstPlay},
+    {.Section = kGameOptions,
+     .Key = "Show Non Default Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::NonDefaultSettings},
+    {.Section = kGameOptions,
+     .Key = "Show Scoring Info",
+     .Kind = kFlag,
+     .Default = "True",
+     .Shows = InfoKind::Scoring},
+    // "High Scores"
+    {.Section = kHighScores,
+     .Key = "Current User",
+     .Kind = kText,
+     .Default = kDefaultUser,
+     .Text = &GS::CurrentUser},
+    {.Section = kHighScores, .Key = "Current Hometown", .Kind = kText, .Default = "Your hometown"},
+    {.Section = kHighScores, .Key = "Current State", .Kind = kText, .Default = kNoStateName},
+    {.Section = kHighScores, .Key = "Current Country", .Kind = kText, .Default = "Your country"},
+    {.Section = kHighScores,
+     .Key = "High Score ",
+     .Kind = SettingKind::HighScoreRecord,
+     .Default = kDefaultHighScoreRecord,
+     .Count = kHighScoreMax + 1},
+}};
+#pragma GCC diagnostic pop
+
 } // namespace
 
-const std::array<PlayOption, 19> kPlayOptionTable{{
-    {"Initial Balls", "5", &GameState::InitialBalls, nullptr, true, {1, 20}, kBallsToPlay},
-    {"Initial Lasers", "10", &GameState::InitialLasers, nullptr, true, {0, 50}, kAny},
-    {"Bonus Odds", "4", &GameState::BonusOdds, nullptr, true, {0, 20}, kAny},
-    {"Ball Speed", "6", &GameState::BallSpeed, nullptr, true, {1, 20}, kBallSpeeds},
-    {"Bonus Speed", "2", &GameState::BonusSpeed, nullptr, true, {1, 20}, kAny},
-    {"Initial Level", "1", &GameState::InitialLevel, nullptr, true, {1, 70}, kAny},
-    {"Left Paddle Key", "37", &GameState::LeftPaddleKey, nullptr, false, kAny, kAny},
-    {"Right Paddle Key", "39", &GameState::RightPaddleKey, nullptr, false, kAny, kAny},
-    {"Paddle Collisions Before Drop",
-     "10",
-     &GameState::PaddleHitsBeforeDrop,
-     nullptr,
-     true,
-     {0, 20},
-     kAny},
-    {"Paddle Speed", "9", &GameState::PaddleSpeed, nullptr, false, {1, 20}, kPaddleSpeeds},
-    {"Fire Laser Key", "32", &GameState::FireLaserKey, nullptr, false, kAny, kAny},
-    {"Aim Key Left", "65", &GameState::AimKeyLeft, nullptr, false, kAny, kAny},
-    {"Aim Key Right", "68", &GameState::AimKeyRight, nullptr, false, kAny, kAny},
-    {"Aim Key Up", "83", &GameState::AimKeyUp, nullptr, false, kAny, kAny},
-    {"Aim Key Random", "87", &GameState::AimKeyRandom, nullptr, false, kAny, kAny},
-    {"Control Paddle with Mouse", "True", nullptr, &GameState::MouseControl, false, kAny, kAny},
-    {"Show Mouse Guide", "True", nullptr, &GameState::ShowMouseGuide, false, kAny, kAny},
-    {"Accelerate Ball", "True", nullptr, &GameState::AccelerateBall, true, kAny, kAny},
-    {"Aim with paddle", "False", nullptr, &GameState::AimWithPaddle, false, kAny, kAny},
-}};
+const std::array<Setting, 33> kSettings = kAllSettings;
+const std::span<const PlayOption, 19> kPlayOptionTable(kSettings.data(), 19);
 
 const PlayOption* FindPlayOption(std::string_view key) {
     for (const PlayOption& option : kPlayOptionTable)
         if (option.Key == key)
             return &option;
     return nullptr;
+}
+
+const Setting* FindSetting(std::string_view key) {
+    for (const Setting& setting : kSettings)
+        if (setting.Key == key)
+            return &setting;
+    return nullptr;
+}
+
+std::string_view SettingDefault(std::string_view key) {
+    const Setting* setting = FindSetting(key);
+    return setting ? setting->Default : std::string_view();
+}
+
+std::string_view ShowFlagKey(InfoKind kind) {
+    for (const Setting& setting : kSettings)
+        if (setting.Shows == kind)
+            return setting.Key;
+    return {};
+}
+
+namespace {
+
+// Calls each(field in the game state, field in the dialog's values) for every play option a
+// dialog edits; `integer` and `flag` name that dialog's columns of the table.
+template <typename Values, typename Each>
+void ForEachDialogField(std::int16_t Values::*Setting::*integer, bool Values::*Setting::*flag,
+                        Each each) {
+    for (const PlayOption& option : kPlayOptionTable) {
+        if (option.*integer)
+            each(option.Integer, option.*integer);
+        if (option.*flag)
+            each(option.Flag, option.*flag);
+    }
+}
+
+} // namespace
+
+GameSettingsValues GameSettingsOf(const GameState& state) {
+    GameSettingsValues values;
+    ForEachDialogField(&Setting::InSettings, &Setting::FlagInSettings,
+                       [&](auto inState, auto inValues) { values.*inValues = state.*inState; });
+    return values;
+}
+
+void CopyGameSettings(const GameSettingsValues& values, GameState& state) {
+    ForEachDialogField(&Setting::InSettings, &Setting::FlagInSettings,
+                       [&](auto inState, auto inValues) { state.*inState = values.*inValues; });
+}
+
+KeyMappingValues KeyMappingOf(const GameState& state) {
+    KeyMappingValues values;
+    ForEachDialogField(&Setting::InKeyMapping, &Setting::FlagInKeyMapping,
+                       [&](auto inState, auto inValues) { values.*inValues = state.*inState; });
+    return values;
+}
+
+void CopyKeyMapping(const KeyMappingValues& values, GameState& state) {
+    ForEachDialogField(&Setting::InKeyMapping, &Setting::FlagInKeyMapping,
+                       [&](auto inState, auto inValues) { state.*inState = values.*inValues; });
 }
 
 namespace {
@@ -79,28 +314,11 @@ GameState DefaultPlayOptions() {
 } // namespace
 
 GameSettingsValues DefaultGameSettings() {
-    const GameState d = DefaultPlayOptions();
-    return {d.InitialLevel,  d.BallSpeed, d.BonusSpeed,           d.InitialBalls,
-            d.InitialLasers, d.BonusOdds, d.PaddleHitsBeforeDrop, d.AccelerateBall};
+    return GameSettingsOf(DefaultPlayOptions());
 }
 
 KeyMappingValues DefaultKeyMapping() {
-    const GameState d = DefaultPlayOptions();
-    return {d.AimKeyUp,      d.AimKeyLeft,   d.AimKeyRight,   d.FireLaserKey,
-            d.AimKeyRandom,  d.PaddleSpeed,  d.LeftPaddleKey, d.RightPaddleKey,
-            d.AimWithPaddle, d.MouseControl, d.ShowMouseGuide};
-}
-
-std::string_view SettingDefault(std::string_view key) {
-    if (const PlayOption* option = FindPlayOption(key))
-        return option->Default;
-    if (key == "Play Sounds")
-        return "True";
-    if (key == "Current User")
-        return kDefaultUser;
-    if (key == "Current Hint")
-        return "1";
-    return {};
+    return KeyMappingOf(DefaultPlayOptions());
 }
 
 std::string ReadSetting(const Store& store, std::string_view section, std::string_view key,
@@ -116,14 +334,6 @@ bool WriteSetting(Store& store, std::string_view section, std::string_view key,
 }
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,12 +55,27 @@ struct IntegerRange {
     bool Holds(long long value) const { return Lowest <= value && value <= Highest; }
 };
 
-// One play option: its key, its default and the game state field it mirrors.
-struct PlayOption {
-    std::string_view Key;
+// How a stored value is written.
+enum class SettingKind : std::uint8_t {
+    Integer,        // a signed 16-bit decimal number
+    KeyCode,        // an integer holding a virtual-key code
+    Flag,           // "True" or "False"
+    Text,           // any text, as entered
+    HighScoreRecord // "name, level, date, score"
+};
+
+// One key the game keeps in the store. PlayOption is the older name of the nineteen "Play
+// Options" rows, which the replays copy.
+struct Setting {
+    std::string_view Section;
+    std::string_view Key; // the high score records: the start of their keys
+    SettingKind Kind = SettingKind::Integer;
+    // Empty for the background picture, which lies in the program's folder.
     std::string_view Default;
-    std::int16_t GameState::*Integer = nullptr; // set for integers and key codes
-    bool GameState::*Flag = nullptr;            // set for flags
+    // The game state field that holds the value between start-up and exit, where one does.
+    std::int16_t GameState::*Integer = nullptr; // integers and key codes
+    bool GameState::*Flag = nullptr;
+    std::string GameState::*Text = nullptr;
     // A game setting: a score made with it away from its default is marked as custom.
     bool GameSetting = false;
     // The values the dialogs' lists offer.
@@ -69,15 +85,42 @@ struct PlayOption {
     // the field, a game that never ends, a paddle that cannot move), so start-up reports the
     // value and plays with the default.
     IntegerRange Playable;
+    // Where the settings or the key mapping dialog edits the value, if one does.
+    std::int16_t GameSettingsValues::*InSettings = nullptr;
+    bool GameSettingsValues::*FlagInSettings = nullptr;
+    std::int16_t KeyMappingValues::*InKeyMapping = nullptr;
+    bool KeyMappingValues::*FlagInKeyMapping = nullptr;
+    // A show flag: the informational dialog it lets show.
+    std::optional<InfoKind> Shows;
+    // The high score records: Count keys, the Key followed by 0 to Count - 1.
+    int Count = 1;
 };
-extern const std::array<PlayOption, 19> kPlayOptionTable;
+using PlayOption = Setting;
+
+// Every key the game stores, each once: the nineteen "Play Options" first, in the order
+// SavePlayOptions writes them, then "Sounds", "Game Options" and "High Scores".
+extern const std::array<Setting, 33> kSettings;
+// The nineteen "Play Options" rows of kSettings.
+extern const std::span<const PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);
+// Any row, of any section; the high score records by their first key's start, "High Score ".
+const Setting* FindSetting(std::string_view key);
+
+// The default text of a stored setting; empty for the background picture and unknown keys.
+std::string_view SettingDefault(std::string_view key);
+
+// The "Game Options" flag that lets an informational dialog show.
+std::string_view ShowFlagKey(InfoKind kind);
+
+// The play options the settings and key mapping dialogs edit, copied out of the game state
+// and back into it.
+GameSettingsValues GameSettingsOf(const GameState& state);
+void CopyGameSettings(const GameSettingsValues& values, GameState& state);
+KeyMappingValues KeyMappingOf(const GameState& state);
+void CopyKeyMapping(const KeyMappingValues& values, GameState& state);
 
 // The option table's defaults in the shapes the settings and key mapping dialogs edit.
 GameSettingsValues DefaultGameSettings();
 KeyMappingValues DefaultKeyMapping();
-
-// The default text of a stored setting, for every key read at start-up; empty for others.
-std::string_view SettingDefault(std::string_view key);
 
 } // namespace quorvel

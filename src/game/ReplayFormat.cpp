@@ -10,6 +10,10 @@
 
 namespace quorvel {
 
+bool IsReplayedFlag(const Setting& row) {
+    return row.Shows || row.Key == "Play Sounds";
+}
+
 namespace {
 
 constexpr std::string_view kDialogWords[kDialogKinds] = {
@@ -235,6 +239,11 @@ bool ParseDialogAnswer(Words& w, DialogRecord& d) {
     }
 }
 
+bool ValidFlag(std::string_view key, std::string_view value) {
+    const Setting* row = FindSetting(key);
+    return row && IsReplayedFlag(*row) && ParseFlag(value).has_value();
+}
+
 bool ValidOption(std::string_view key, std::string_view value) {
     const PlayOption* option = FindPlayOption(key);
     if (!option)
@@ -380,7 +389,8 @@ bool ReadStartLine(Reader& r, std::string_view keyword, Words& w, ReplayStart& s
         ok = ReadKeyValue(w, start.Options) &&
              ValidOption(start.Options.back().first, start.Options.back().second);
     } else if (keyword == "flag") {
-        ok = ReadKeyValue(w, start.Flags) && ParseFlag(start.Flags.back().second).has_value();
+        ok = ReadKeyValue(w, start.Flags) &&
+             ValidFlag(start.Flags.back().first, start.Flags.back().second);
     } else {
         return r.Fail("unknown record \"" + std::string(keyword) + "\"");
     }

@@ -51,6 +51,11 @@ enum class DialogKind : std::uint8_t {
 };
 inline constexpr int kDialogKinds = static_cast<int>(DialogKind::WebPage) + 1;
 
+struct Setting;
+// The stored switches a replay carries: those that decide which dialogs the rules open, and
+// whether sounds play.
+bool IsReplayedFlag(const Setting& row);
+
 struct DialogRecord {
     std::int64_t Opened = 0; // virtual ms
     std::int64_t Closed = 0; // virtual ms: the record's time stamp

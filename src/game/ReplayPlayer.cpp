@@ -159,7 +159,8 @@ void ReplayPlayer::Begin() {
     for (const auto& [key, value] : start.Options)
         WriteSetting(store_, kPlayOptions, key, value);
     for (const auto& [key, value] : start.Flags)
-        WriteSetting(store_, key == "Play Sounds" ? kSounds : kGameOptions, key, value);
+        if (const Setting* row = FindSetting(key))
+            WriteSetting(store_, row->Section, key, value);
     game_.StartUp();
     // The settings as the game had them, even where start-up would have mended a stored value.
     GameState& s = game_.State;

@@ -7,11 +7,6 @@
 
 namespace quorvel {
 
-const std::string_view kReplayedFlags[7] = {
-    "Show Play Info",       "Show Option Info",      "Show Key Mapping Info",
-    "Show Background Info", "Show Non Default Info", "Show Scoring Info",
-    "Play Sounds"};
-
 ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const SeededRandom& random,
                          const Store& store) {
     const GameState& s = game.State;
@@ -36,12 +31,12 @@ ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const Se
     for (const PlayOption& option : kPlayOptionTable)
         start.Options.emplace_back(option.Key, option.Integer ? std::to_string(s.*option.Integer)
                                                               : FlagText(s.*option.Flag));
-    for (const std::string_view key : kReplayedFlags) {
-        const bool sounds = key == "Play Sounds";
-        const std::string value = sounds
-                                      ? FlagText(s.PlaySounds)
-                                      : ReadSetting(store, kGameOptions, key, SettingDefault(key));
-        start.Flags.emplace_back(key, ParseFlag(value).value_or(true) ? "True" : "False");
+    for (const Setting& row : kSettings) {
+        if (!IsReplayedFlag(row))
+            continue;
+        const std::string value = row.Flag ? FlagText(s.*row.Flag)
+                                           : ReadSetting(store, row.Section, row.Key, row.Default);
+        start.Flags.emplace_back(row.Key, ParseFlag(value).value_or(true) ? "True" : "False");
     }
     return start;
 }

@@ -21,9 +21,6 @@ ReplayStart CaptureStart(const Game& game, const VirtualTimers& timers, const Se
 ReplayMark CaptureMark(const Game& game, std::int64_t now);
 ReplayEnd CaptureEnd(const Game& game, std::int64_t now);
 
-// The stored switches a replay carries: those that decide which dialogs the rules open.
-extern const std::string_view kReplayedFlags[7];
-
 // Collects a game's records as text. Each finished line also goes to the sink, so that a
 // window can keep the part played so far on disk.
 class ReplayRecorder {

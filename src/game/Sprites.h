@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sprite pictures the field is drawn with, and the name sprite of each bonus kind.
+// The sprite pictures the field is drawn with, the bonus chip kinds and the name sprite of each.
 // The core names sprites; the presentation layer owns their pixels.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,19 +23,20 @@ enum class SpriteId : std::uint8_t {
     Bonus5,
     Bonus6,
     BonusMask,
-    // Name sprites: picture, then its mask, in the order of NameSprite below.
+    // Name sprites: picture, then its mask, for each chip kind in the order of ChipKind below.
     FirstName,
 };
 
-// The name sprites drawn above falling chips: blue text on black, in a box of fixed size.
-enum class NameSprite : std::uint8_t {
-    Slow,
+// The seventeen kinds of bonus chip, numbered as they are drawn: Int(17 r) + 1.
+enum class ChipKind : std::int16_t {
+    None = 0, // an unused chip slot
+    Slow = 1,
     Multi,
     Reverse,
     Life,
-    Secs15,
+    Invulnerable,
     Wide,
-    LaserShots10,
+    Lasers,
     Fast,
     Darkness,
     Narrow,
@@ -42,48 +44,57 @@ enum class NameSprite : std::uint8_t {
     Drop,
     Raise,
     Super,
-    PaddleHits2,
-    PaddleHits5,
-    Mystery,
-    Count
+    TwoPaddleHits,
+    FivePaddleHits,
+    Mystery, // becomes one of the sixteen others when caught
 };
+inline constexpr int kChipKinds = 17;
 
+// The name drawn above a falling chip: blue text on black, in a box of fixed size.
 struct NameSpriteInfo {
     std::string_view Text;
     std::int16_t Width; // box in px, the rectangle drawn and erased
     std::int16_t Height;
 };
 
-inline constexpr std::array<NameSpriteInfo, static_cast<std::size_t>(NameSprite::Count)>
-    kNameSprites{{
-        {"Slow", 38, 16},
-        {"Multiple Balls", 97, 18},
-        {"Reverse", 63, 16},
-        {"+1 Life", 49, 21},
-        {"15 Sec Invulnerability", 152, 19},
-        {"Wide Paddle", 95, 16},
-        {"+10 Laser Shots", 114, 17},
-        {"Fast", 35, 16},
-        {"Darkness", 70, 16},
-        {"Narrow Paddle", 107, 16},
-        {"Wrap Paddle", 96, 19},
-        {"Drop Bricks", 85, 19},
-        {"Raise Bricks", 92, 16},
-        {"Super Ball", 76, 18},
-        {"+2 Paddle Hits", 105, 16},
-        {"-5 Paddle Hits", 103, 16},
-        {"Mystery", 59, 19},
-    }};
+// The name sprite of each chip kind, in the kinds' order (Slow first).
+inline constexpr std::array<NameSpriteInfo, kChipKinds> kNameSprites{{
+    {"Slow", 38, 16},
+    {"Multiple Balls", 97, 18},
+    {"Reverse", 63, 16},
+    {"+1 Life", 49, 21},
+    {"15 Sec Invulnerability", 152, 19},
+    {"Wide Paddle", 95, 16},
+    {"+10 Laser Shots", 114, 17},
+    {"Fast", 35, 16},
+    {"Darkness", 70, 16},
+    {"Narrow Paddle", 107, 16},
+    {"Wrap Paddle", 96, 19},
+    {"Drop Bricks", 85, 19},
+    {"Raise Bricks", 92, 16},
+    {"Super Ball", 76, 18},
+    {"+2 Paddle Hits", 105, 16},
+    {"-5 Paddle Hits", 103, 16},
+    {"Mystery", 59, 19},
+}};
 
-constexpr SpriteId NamePicture(NameSprite n) {
-    return static_cast<SpriteId>(static_cast<int>(SpriteId::FirstName) + 2 * static_cast<int>(n));
+// The place of a chip kind, Slow to Mystery, in kNameSprites; None has the Mystery name.
+constexpr std::size_t NameIndex(ChipKind kind) {
+    const int k = static_cast<int>(kind);
+    return static_cast<std::size_t>(k >= 1 && k <= kChipKinds ? k - 1 : kChipKinds - 1);
 }
-constexpr SpriteId NameMask(NameSprite n) {
-    return static_cast<SpriteId>(static_cast<int>(SpriteId::FirstName) + 2 * static_cast<int>(n) +
-                                 1);
+constexpr const NameSpriteInfo& NameSpriteOf(ChipKind kind) {
+    return kNameSprites[NameIndex(kind)];
 }
-inline constexpr int kSpriteCount =
-    static_cast<int>(SpriteId::FirstName) + 2 * static_cast<int>(NameSprite::Count);
+constexpr SpriteId NamePicture(ChipKind kind) {
+    return static_cast<SpriteId>(static_cast<std::size_t>(SpriteId::FirstName) +
+                                 2 * NameIndex(kind));
+}
+constexpr SpriteId NameMask(ChipKind kind) {
+    return static_cast<SpriteId>(static_cast<std::size_t>(SpriteId::FirstName) +
+                                 2 * NameIndex(kind) + 1);
+}
+inline constexpr int kSpriteCount = static_cast<int>(SpriteId::FirstName) + 2 * kChipKinds;
 
 // Sprite sizes in px.
 inline constexpr int kBallSpriteSize = 24;

@@ -162,7 +162,7 @@ void Game::StartUp() {
 
     EvaluateDefaultSettings(s, View.MenuDemoMode.Checked);
     if (!s.DefaultSettingsInUse)
-        ShowInfoDialog(InfoKind::NonDefaultSettings, "Show Non Default Info");
+        ShowInfoDialog(InfoKind::NonDefaultSettings);
     ShowGameModeLabel();
     SetInformationLabels();
 }

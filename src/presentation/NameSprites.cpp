@@ -69,15 +69,15 @@ NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
     return pictures;
 }
 
-void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name) {
-    NameSpritePictures pictures = RenderNameSprite(kNameSprites[static_cast<std::size_t>(name)]);
+void InstallNameSprite(SurfaceCanvas& canvas, ChipKind name) {
+    NameSpritePictures pictures = RenderNameSprite(NameSpriteOf(name));
     canvas.SetSprite(NamePicture(name), std::move(pictures.Picture));
     canvas.SetSprite(NameMask(name), std::move(pictures.Mask));
 }
 
 void InstallNameSprites(SurfaceCanvas& canvas) {
-    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i)
-        InstallNameSprite(canvas, static_cast<NameSprite>(i));
+    for (int k = 1; k <= kChipKinds; ++k)
+        InstallNameSprite(canvas, static_cast<ChipKind>(k));
 }
 
 void InstallAllSprites(SurfaceCanvas& canvas) {
@@ -87,13 +87,13 @@ void InstallAllSprites(SurfaceCanvas& canvas) {
 
 void NameSpriteCanvas::Need(SpriteId sprite) {
     const int index = static_cast<int>(sprite) - static_cast<int>(SpriteId::FirstName);
-    if (index < 0 || index >= 2 * static_cast<int>(NameSprite::Count))
+    if (index < 0 || index >= 2 * kChipKinds)
         return;
     const auto name = static_cast<std::size_t>(index / 2);
     if (rendered_[name])
         return;
     rendered_[name] = true;
-    InstallNameSprite(canvas_, static_cast<NameSprite>(name));
+    InstallNameSprite(canvas_, static_cast<ChipKind>(name + 1));
 }
 
 void NameSpriteCanvas::Erase(int x, int y, int w, int h) {

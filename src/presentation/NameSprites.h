@@ -25,7 +25,7 @@ struct NameSpritePictures {
 NameSpritePictures RenderNameSprite(const NameSpriteInfo& info);
 
 void InstallNameSprites(SurfaceCanvas& canvas);
-void InstallNameSprite(SurfaceCanvas& canvas, NameSprite name);
+void InstallNameSprite(SurfaceCanvas& canvas, ChipKind name);
 // The shape sprites and the name sprites: every SpriteId.
 void InstallAllSprites(SurfaceCanvas& canvas);
 
@@ -47,7 +47,7 @@ class NameSpriteCanvas final : public Canvas {
     void Need(SpriteId sprite);
 
     SurfaceCanvas& canvas_;
-    std::array<bool, static_cast<std::size_t>(NameSprite::Count)> rendered_{};
+    std::array<bool, kChipKinds> rendered_{}; // in the order of kNameSprites
 };
 
 } // namespace quorvel

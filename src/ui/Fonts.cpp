@@ -3,7 +3,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStringList>
 
 #include <cmath>
 
@@ -11,21 +10,14 @@ namespace quorvel {
 
 namespace {
 
-QStringList& InstalledFamilies() {
-    static QStringList families;
-    return families;
-}
-
 // The family itself when it is installed, else its first installed substitute. Qt would come to
-// the same font, but only after a fontconfig search for fallbacks of the missing family.
+// the same font, but only after a fontconfig search for fallbacks of the missing family. Asking
+// for one family at a time leaves the other families' styles unread.
 QString InstalledFamily(const QString& family) {
-    QStringList& installed = InstalledFamilies();
-    if (installed.isEmpty())
-        installed = QFontDatabase::families();
-    if (installed.contains(family, Qt::CaseInsensitive))
+    if (QFontDatabase::hasFamily(family))
         return family;
     for (const QString& standIn : QFont::substitutes(family)) {
-        if (installed.contains(standIn, Qt::CaseInsensitive))
+        if (QFontDatabase::hasFamily(standIn))
             return standIn;
     }
     return family; // Qt's own fallbacks decide
@@ -38,7 +30,6 @@ void InstallGameFonts() {
     if (installed)
         return;
     installed = true;
-    InstalledFamilies().clear(); // read again with the fonts added here
     // Wine's tahomabd.ttf is left out: its strokes are as thin as the regular's, so "bold" text
     // in it would not look bold.
     for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"})

@@ -240,9 +240,11 @@ void MainWindow::SyncView() {
     const ViewState& view = game_->View;
     // Texts are converted and set only when they changed: most syncs follow a tick that
     // changed none of them.
-    if (titleShown_ != view.WindowTitle)
+    if (titleShown_ != view.WindowTitle) {
         titleShown_ = view.WindowTitle;
-    if (QString title = session_->Title(Caption(titleShown_)); title != windowTitleShown_) {
+        titleCaption_ = Caption(titleShown_);
+    }
+    if (QString title = session_->Title(titleCaption_); title != windowTitleShown_) {
         windowTitleShown_ = title;
         setWindowTitle(title);
     }

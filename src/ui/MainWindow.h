@@ -108,6 +108,7 @@ class MainWindow final : public QMainWindow {
     Gamepad* gamepad_ = nullptr; // live play only: a replay ignores the controllers
     // The captions as last shown, so that a sync converts and sets only what changed.
     std::string titleShown_;
+    QString titleCaption_; // titleShown_ as Qt text
     QString windowTitleShown_;
     std::string playShown_;
     std::string resetShown_;

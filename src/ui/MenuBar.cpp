@@ -78,18 +78,28 @@ MenuBar::MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run) {
 }
 
 void MenuBar::Sync(const ViewState& view) {
-    for (const Built& built : actions_) {
+    // Most syncs follow a tick that changed no entry: only what changed reaches Qt.
+    for (Built& built : actions_) {
         if (!built.Entry->Item)
             continue;
         const MenuItem& item = view.*(built.Entry->Item);
+        // A click toggles a checkable action by itself, so its mark is compared with the action.
+        const bool checkedShown =
+            built.Entry->Checkable ? built.Action->isChecked() : built.Shown.Checked;
+        if (built.Synced && item.Visible == built.Shown.Visible &&
+            item.Enabled == built.Shown.Enabled && item.Checked == checkedShown)
+            continue;
+        built.Synced = true;
+        built.Shown = item;
         built.Action->setVisible(item.Visible);
         built.Action->setEnabled(item.Enabled);
         if (built.Entry->Checkable)
             built.Action->setChecked(item.Checked);
     }
-    const QString play = QString::fromStdString(view.PlayCaption);
-    if (play_ && play_->text() != play)
-        play_->setText(play);
+    if (play_ && playShown_ != view.PlayCaption) {
+        playShown_ = view.PlayCaption;
+        play_->setText(QString::fromStdString(view.PlayCaption));
+    }
 }
 
 } // namespace quorvel

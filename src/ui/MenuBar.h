@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -53,9 +54,12 @@ class MenuBar {
     struct Built {
         const MenuEntry* Entry;
         QAction* Action;
+        MenuItem Shown{};    // what the action shows since the last sync that changed it
+        bool Synced = false; // the first sync sets every action
     };
     std::vector<Built> actions_;
     QAction* play_ = nullptr;
+    std::optional<std::string> playShown_; // none until the first sync
 };
 
 } // namespace quorvel

@@ -77,10 +77,14 @@ StatusPanel::StatusPanel(QWidget* window) : QObject(window) {
         label->setFont(OwnTextFont(FontFace::MsSansSerif, 8.25, false));
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setTextFormat(Qt::PlainText);
-        label->setText(QStringLiteral("Ag")); // a height to lay out with
-        label->adjustSize();
         labels_[i] = label;
     }
+    // A height to lay out the rows with before the labels get their own texts. The labels share
+    // one font, so one of them measures it for all.
+    labels_[0]->setText(QStringLiteral("Ag"));
+    labels_[0]->adjustSize();
+    for (QLabel* label : labels_)
+        label->resize(labels_[0]->size());
 }
 
 QRectF StatusPanel::LayOut(double innerHeightPx) {
@@ -114,7 +118,10 @@ void StatusPanel::Sync(const ViewState& view) {
         QLabel* label = labels_[i];
         label->setText(QString::fromStdString(now.Text));
         // The bold looks need a face with a bold: GameFont picks it.
-        label->setFont(OwnTextFont(FontFace::MsSansSerif, 8.25, now.Look != LabelLook::Normal));
+        if (const bool bold = now.Look != LabelLook::Normal; bold != bold_[i]) {
+            bold_[i] = bold;
+            label->setFont(OwnTextFont(FontFace::MsSansSerif, 8.25, bold));
+        }
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, LookColour(now.Look));
         label->setPalette(palette);

@@ -43,6 +43,8 @@ class StatusPanel final : public QObject {
     std::array<Bullet*, static_cast<std::size_t>(Status::Count)> bullets_{};
     std::array<StatusLabel, static_cast<std::size_t>(Status::Count)> shown_{};
     bool synced_ = false; // the first sync writes every label
+    // Whether each label has the bold face; they start in the regular one.
+    std::array<bool, static_cast<std::size_t>(Status::Count)> bold_{};
 };
 
 // Text colour and bullet colour of a look.

@@ -35,8 +35,6 @@ namespace {
 constexpr std::string_view kHomeTownKey = "Current Hometown";
 constexpr std::string_view kStateKey = "Current State";
 constexpr std::string_view kCountryKey = "Current Country";
-constexpr std::string_view kDefaultHomeTown = "Your hometown";
-constexpr std::string_view kDefaultCountry = "Your country";
 constexpr int kLevelChoices = 70;
 
 constexpr std::array<const char*, 52> kStates{
@@ -232,10 +230,12 @@ void SubmitScoreDialog::Open(const std::vector<HighScoreRow>& rows) {
     if (offer.Level)
         level_->setCurrentIndex(*offer.Level - 1);
 
-    homeTown_->setText(ToQ(ReadSetting(store_, kHighScores, kHomeTownKey, kDefaultHomeTown)));
-    country_->setText(ToQ(ReadSetting(store_, kHighScores, kCountryKey, kDefaultCountry)));
-    const int state = state_->findText(
-        ToQ(ReadSetting(store_, kHighScores, kStateKey, kNoStateName)), Qt::MatchExactly);
+    const auto read = [this](std::string_view key) {
+        return ToQ(ReadSetting(store_, kHighScores, key, SettingDefault(key)));
+    };
+    homeTown_->setText(read(kHomeTownKey));
+    country_->setText(read(kCountryKey));
+    const int state = state_->findText(read(kStateKey), Qt::MatchExactly);
     state_->setCurrentIndex(std::max(state, 0));
 
     if (offer.Found) {

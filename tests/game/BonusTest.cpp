@@ -166,7 +166,7 @@ TEST(BonusFall, TickErasesMovesAndRedrawsChipAndName) {
     f.S().BonusFrame = 4;
     f.PutChip(0, ChipKind::Life, 101, 200); // "+1 Life", 49 x 21
     f.ChipTicks(1);
-    const NameSprite life = NameSprite::Life;
+    const ChipKind life = ChipKind::Life;
     EXPECT_EQ(f.TakeOps(), (std::vector<std::string>{
                                Erase(101, 200, 16, 16),
                                Erase(84, 185, 49, 21), // 8 + 101 - 24.5 = 84.5, half to even
@@ -183,17 +183,17 @@ TEST(BonusFall, NameSpriteIsCentredOverTheChipWithItsOwnBox) {
     struct Case {
         ChipKind Kind;
         int X;
-        NameSprite Name;
+        ChipKind Name;
         int Left, W, H;
     };
     const Case cases[] = {
-        {ChipKind::Slow, 100, NameSprite::Slow, 89, 38, 16},
-        {ChipKind::Life, 100, NameSprite::Life, 84, 49, 21},
-        {ChipKind::Life, 101, NameSprite::Life, 84, 49, 21},
-        {ChipKind::Invulnerable, 100, NameSprite::Secs15, 32, 152, 19},
-        {ChipKind::Mystery, 100, NameSprite::Mystery, 78, 59, 19},
-        {ChipKind::TwoPaddleHits, 100, NameSprite::PaddleHits2, 56, 105, 16},
-        {ChipKind::FivePaddleHits, 100, NameSprite::PaddleHits5, 56, 103, 16},
+        {ChipKind::Slow, 100, ChipKind::Slow, 89, 38, 16},
+        {ChipKind::Life, 100, ChipKind::Life, 84, 49, 21},
+        {ChipKind::Life, 101, ChipKind::Life, 84, 49, 21},
+        {ChipKind::Invulnerable, 100, ChipKind::Invulnerable, 32, 152, 19},
+        {ChipKind::Mystery, 100, ChipKind::Mystery, 78, 59, 19},
+        {ChipKind::TwoPaddleHits, 100, ChipKind::TwoPaddleHits, 56, 105, 16},
+        {ChipKind::FivePaddleHits, 100, ChipKind::FivePaddleHits, 56, 103, 16},
     };
     for (const Case& c : cases) {
         ChipGame f;
@@ -213,13 +213,13 @@ TEST(BonusFall, MultiChipNameFollowsTheBallCountAtEveryTick) {
     f.PutChip(0, ChipKind::Multi, 100, 200);
     struct Step {
         std::int16_t BallsInPlay;
-        NameSprite Name;
+        ChipKind Name;
         int W, H;
     };
-    const Step steps[] = {{0, NameSprite::Multi, 97, 18},
-                          {6, NameSprite::Wide, 95, 16},
-                          {6, NameSprite::Wide, 95, 16},
-                          {0, NameSprite::Multi, 97, 18}};
+    const Step steps[] = {{0, ChipKind::Multi, 97, 18},
+                          {6, ChipKind::Wide, 95, 16},
+                          {6, ChipKind::Wide, 95, 16},
+                          {0, ChipKind::Multi, 97, 18}};
     int y = 200;
     for (const Step& step : steps) {
         f.S().BallsInPlay = step.BallsInPlay;

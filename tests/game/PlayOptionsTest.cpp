@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayOptions.h"
 #include "game/Numbers.h"
+#include "game/Text.h"
 #include "tests/game/Fakes.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace quorvel {
 namespace {
@@ -95,6 +98,84 @@ TEST(Settings, PlayOptionsAreWrittenInTheirOrderAndEncodings) {
     EXPECT_EQ(store.Writes[8], "Play Options/Paddle Collisions Before Drop=0");
     EXPECT_EQ(store.Writes[15], "Play Options/Control Paddle with Mouse=True");
     EXPECT_EQ(store.Writes[18], "Play Options/Aim with paddle=False");
+}
+
+// Every key the game stores is listed once, the play options first and in their order, and each
+// informational dialog has its own show flag.
+TEST(Settings, TheTableListsEveryStoredKeyOnce) {
+    std::set<std::pair<std::string_view, std::string_view>> keys;
+    for (const Setting& setting : kSettings)
+        EXPECT_TRUE(keys.emplace(setting.Section, setting.Key).second) << setting.Key;
+    ASSERT_EQ(kPlayOptionTable.size(), 19u);
+    for (const PlayOption& option : kPlayOptionTable) {
+        EXPECT_EQ(option.Section, "Play Options") << option.Key;
+        EXPECT_TRUE((option.Integer != nullptr) != (option.Flag != nullptr)) << option.Key;
+    }
+    EXPECT_EQ(kPlayOptionTable.front().Key, "Initial Balls");
+    EXPECT_EQ(kPlayOptionTable.back().Key, "Aim with paddle");
+    const std::vector<std::pair<InfoKind, std::string_view>> flags{
+        {InfoKind::FirstPlay, "Show Play Info"},
+        {InfoKind::Options, "Show Option Info"},
+        {InfoKind::KeyMapping, "Show Key Mapping Info"},
+        {InfoKind::Background, "Show Background Info"},
+        {InfoKind::NonDefaultSettings, "Show Non Default Info"},
+        {InfoKind::Scoring, "Show Scoring Info"}};
+    for (const auto& [kind, key] : flags) {
+        EXPECT_EQ(ShowFlagKey(kind), key);
+        EXPECT_EQ(FindSetting(key)->Section, "Game Options");
+    }
+    const std::vector<std::pair<std::string_view, std::string_view>> defaults{
+        {"Play Sounds", "True"},
+        {"Current Hint", "1"},
+        {"Current User", "Unnamed Player"},
+        {"Current Hometown", "Your hometown"},
+        {"Current State", "None"},
+        {"Current Country", "Your country"},
+        {"High Score ", "Marnoc, 1, 4/3/2009, 100"},
+        {"Background Image", ""},
+        {"Paddle Speed", "9"}};
+    for (const auto& [key, value] : defaults)
+        EXPECT_EQ(SettingDefault(key), value) << key;
+    EXPECT_EQ(FindSetting("High Score ")->Count, 50);
+    EXPECT_EQ(FindPlayOption("Current User"), nullptr) << "not a play option";
+}
+
+// The dialogs' values are copied out of the game state and back through the table: every field
+// of both, and nothing else.
+TEST(Settings, DialogValuesCopyThroughTheTable) {
+    GameState s;
+    std::int16_t next = 100;
+    for (const PlayOption& option : kPlayOptionTable) {
+        if (option.Integer)
+            s.*option.Integer = next++;
+        else
+            s.*option.Flag = true;
+    }
+    const GameSettingsValues settings = GameSettingsOf(s);
+    EXPECT_EQ(settings,
+              (GameSettingsValues{s.InitialLevel, s.BallSpeed, s.BonusSpeed, s.InitialBalls,
+                                  s.InitialLasers, s.BonusOdds, s.PaddleHitsBeforeDrop, true}));
+    const KeyMappingValues keys = KeyMappingOf(s);
+    EXPECT_EQ(keys, (KeyMappingValues{s.AimKeyUp, s.AimKeyLeft, s.AimKeyRight, s.FireLaserKey,
+                                      s.AimKeyRandom, s.PaddleSpeed, s.LeftPaddleKey,
+                                      s.RightPaddleKey, true, true, true}));
+    GameState copy;
+    CopyGameSettings(settings, copy);
+    CopyKeyMapping(keys, copy);
+    for (const PlayOption& option : kPlayOptionTable) {
+        if (option.Integer)
+            EXPECT_EQ(copy.*option.Integer, s.*option.Integer) << option.Key;
+        else
+            EXPECT_EQ(copy.*option.Flag, s.*option.Flag) << option.Key;
+    }
+}
+
+TEST(Text, TrimAndSentences) {
+    EXPECT_EQ(Trim(" \t 12 \r\n"), "12");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("a b"), "a b");
+    EXPECT_EQ(AsSentence("Unable to read image data"), "Unable to read image data.");
+    EXPECT_EQ(AsSentence("the file is empty. "), "the file is empty.");
 }
 
 TEST(Numbers, RoundingFloorOddsAndGrouping) {

@@ -321,6 +321,9 @@ TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
         {Replaced(good, "modes", "moods"), "unknown record \"moods\""},
         {Replaced(good, "option Ball Speed=6", "option Ball Speed=fast"), "damaged option"},
         {Replaced(good, "option Ball Speed=6", "option Ball Spin=6"), "damaged option"},
+        // Only the switches that decide which dialogs open and whether sounds play.
+        {Replaced(good, "flag Show Play Info=", "flag Ball Speed="), "damaged flag"},
+        {Replaced(good, "flag Show Play Info=", "flag Current Hint="), "damaged flag"},
         {good + "0 play\n", "text after the end record"},
         {Replaced(good, "seed ", "seed x"), "damaged seed record"},
         // Numbers that game time adds to stay far from overflowing.

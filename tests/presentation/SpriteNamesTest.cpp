@@ -71,9 +71,9 @@ TEST_F(SpriteNamesTest, InstallAllSpritesFillsEverySlot) {
     for (int id = 0; id < kSpriteCount; ++id) {
         EXPECT_GT(canvas.Sprite(static_cast<SpriteId>(id)).Width(), 0) << id;
     }
-    const auto wrap = static_cast<std::size_t>(NameSprite::Wrap);
-    EXPECT_EQ(canvas.Sprite(NameMask(NameSprite::Wrap)).Width(), kNameSprites[wrap].Width);
-    EXPECT_EQ(canvas.Sprite(NameMask(NameSprite::Wrap)).Height(), kNameSprites[wrap].Height);
+    EXPECT_EQ(canvas.Sprite(NameMask(ChipKind::Wrap)).Width(), NameSpriteOf(ChipKind::Wrap).Width);
+    EXPECT_EQ(canvas.Sprite(NameMask(ChipKind::Wrap)).Height(),
+              NameSpriteOf(ChipKind::Wrap).Height);
 }
 
 } // namespace

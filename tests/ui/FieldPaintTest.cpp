@@ -337,11 +337,11 @@ TEST(NameSpriteCanvas, ANameIsRenderedWhenFirstDrawnAndOnlyThen) {
     test::App();
     SurfaceCanvas canvas(200, 100);
     NameSpriteCanvas drawing(canvas);
-    const auto info = [](NameSprite n) { return kNameSprites[static_cast<std::size_t>(n)]; };
-    for (int i = 0; i < static_cast<int>(NameSprite::Count); ++i)
-        EXPECT_EQ(canvas.Sprite(NamePicture(static_cast<NameSprite>(i))).Width(), 0) << i;
+    const auto info = [](ChipKind n) { return NameSpriteOf(n); };
+    for (int k = 1; k <= kChipKinds; ++k)
+        EXPECT_EQ(canvas.Sprite(NamePicture(static_cast<ChipKind>(k))).Width(), 0) << k;
 
-    const NameSprite wrap = NameSprite::Wrap;
+    const ChipKind wrap = ChipKind::Wrap;
     drawing.And(NameMask(wrap), 10, 10, info(wrap).Width, info(wrap).Height);
     drawing.Or(NamePicture(wrap), 10, 10, info(wrap).Width, info(wrap).Height);
     const NameSpritePictures expected = RenderNameSprite(info(wrap));
@@ -352,7 +352,7 @@ TEST(NameSpriteCanvas, ANameIsRenderedWhenFirstDrawnAndOnlyThen) {
             const bool letter = expected.Mask.Pixel(x, y) == kBlack;
             ASSERT_EQ(canvas.Field().Pixel(10 + x, 10 + y), letter ? kNameColour : kWhite);
         }
-    EXPECT_EQ(canvas.Sprite(NamePicture(NameSprite::Slow)).Width(), 0) << "not drawn yet";
+    EXPECT_EQ(canvas.Sprite(NamePicture(ChipKind::Slow)).Width(), 0) << "not drawn yet";
     // The rest of the canvas passes straight through.
     drawing.Erase(10, 10, info(wrap).Width, info(wrap).Height);
     EXPECT_EQ(canvas.Field().Pixel(10, 10), kWhite);
@@ -361,7 +361,7 @@ TEST(NameSpriteCanvas, ANameIsRenderedWhenFirstDrawnAndOnlyThen) {
     EXPECT_TRUE(canvas.Dirty().Empty());
 
     // Drawn through its mask in one call, a name not seen before is rendered first too.
-    const NameSprite slow = NameSprite::Slow;
+    const ChipKind slow = ChipKind::Slow;
     drawing.Draw(NameMask(slow), NamePicture(slow), 10, 40, info(slow).Width, info(slow).Height);
     const NameSpritePictures slowPictures = RenderNameSprite(info(slow));
     for (int y = 0; y < info(slow).Height; ++y)

@@ -27,8 +27,9 @@ MessageAnswer AutoDialogs::ShowMessage(MessageIcon, const std::string&, MessageB
 }
 
 void InstallSyntheticNameSprites(SurfaceCanvas& canvas) {
-    for (int n = 0; n < static_cast<int>(NameSprite::Count); ++n) {
-        const NameSpriteInfo& info = kNameSprites[static_cast<std::size_t>(n)];
+    for (int k = 1; k <= kChipKinds; ++k) {
+        const auto name = static_cast<ChipKind>(k);
+        const NameSpriteInfo& info = NameSpriteOf(name);
         Surface picture(info.Width, info.Height, kBlack);
         Surface mask(info.Width, info.Height, kWhite);
         // Upright strokes two pixels apart over the middle rows: about the ink of a word.
@@ -38,7 +39,6 @@ void InstallSyntheticNameSprites(SurfaceCanvas& canvas) {
                 mask.SetPixel(x, y, kBlack);
             }
         }
-        const auto name = static_cast<NameSprite>(n);
         canvas.SetSprite(NamePicture(name), std::move(picture));
         canvas.SetSprite(NameMask(name), std::move(mask));
     }
