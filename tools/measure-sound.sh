@@ -4,7 +4,7 @@
 # whose null sink plays into nothing (tests/e2e/lib.sh), for the game of each build given in
 # turn, in demo mode with the default settings (sounds on):
 #  - the peak resident memory (VmHWM) after the demo, against LBreakout2's, sitting in its menu
-#    over the same run, when it is installed;
+#    before the games, in the same run, when it is installed;
 #  - the latency from the rules asking for an effect to its first sample reaching the sink: the
 #    game writes the moment of each request on stderr (QUORVEL_SOUND_TRACE), the sink's monitor
 #    is recorded with the moment each block arrives, and tools/sound-latency.py matches the
@@ -54,20 +54,28 @@ start_pulse
 # The default settings, sounds on among them; only the first-play dialog is kept away.
 settings 'Sounds/Play Sounds=True'
 
-lb_pid=""
+# LBreakout2 alone first, on a sink of its own: the keys given to the games cannot reach it,
+# and nothing it plays is taken for a game's sound.
+lb_hwm=""
 if [ -n "$lbreakout" ]; then
-    # Its own sink, so that nothing it plays is taken for the game's sound.
     pactl load-module module-null-sink sink_name=yardstick >/dev/null
     PULSE_SINK=yardstick "$lbreakout" >"$work/lbreakout2.log" 2>&1 &
     lb_pid=$!
     pids+=("$lb_pid")
-    sleep 5 # to its menu
+    sleep 10 # to its menu, and a while in it
+    if kill -0 "$lb_pid" 2>/dev/null; then
+        lb_hwm=$(vm_hwm "$lb_pid")
+        echo "LBreakout2 in its menu: $lb_hwm MiB"
+        kill "$lb_pid"
+        wait "$lb_pid" 2>/dev/null || true
+    else
+        echo "lbreakout2 ended early; its output:" >&2
+        tail -n 5 "$work/lbreakout2.log" >&2
+    fi
 else
     echo "lbreakout2 is not installed (Debian package lbreakout2): no memory ratio"
 fi
-
 results=()
-lb_hwm="" # LBreakout2's peak, read while it runs
 for build in "${builds[@]}"; do
     echo
     echo "== $build: demo mode for $seconds s"
@@ -85,9 +93,6 @@ for build in "${builds[@]}"; do
     menu alt+o m # Demo Mode: a game that plays itself, with its effects
     sleep "$seconds"
     hwm=$(vm_hwm "$game_pid")
-    if [ -n "$lb_pid" ] && kill -0 "$lb_pid" 2>/dev/null; then
-        lb_hwm=$(vm_hwm "$lb_pid")
-    fi
     # Killed outright: a game in progress would ask before it quits.
     kill -9 "$game_pid"
     wait "$game_pid" 2>/dev/null || true
