@@ -6,6 +6,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/ExitAfterFirstPaint.h"
 #include "ui/FieldPainter.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatFilter.h"
 #include "ui/ReplayFiles.h"
@@ -60,7 +61,15 @@ int main(int argc, char** argv) {
                        "ends."),
         QStringLiteral("FILE"));
     parser.addOption(replayOption);
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Play in this language (de, fr, es...) instead of the desktop's; English "
+                       "when the game has no translation for it."),
+        QStringLiteral("LANGUAGE"));
+    parser.addOption(langOption);
     parser.process(app);
+    // Before any window: every text is made in the player's language.
+    quorvel::InstallTranslations(quorvel::FindDataFolder().Path, parser.value(langOption));
 
     if (parser.isSet(replayOption)) {
         // The replay's own settings go into a store of its own: nothing reaches the player's.

@@ -67,7 +67,7 @@ void Game::LoseBall(int i) {
     SetPhase(Phase::BallLost);
     PlaySound("Slide.wav");
     PlaceBonusLabel();
-    View.BonusName.Caption.assign(kNextLifePrompt);
+    View.BonusName.Caption.assign(texts_.NextLifePrompt);
     View.BonusName.CentreX = kFieldWidth / 2.0;
     View.BonusName.Visible = true;
     if (s.DemoModeOn)

@@ -131,7 +131,7 @@ void Game::CheckForBonusCollision() {
 
 void Game::EndDoublePoints() {
     ShowScoringLabel(false);
-    ShowBonusMessage("End Double Points Mode");
+    ShowBonusMessage(texts_.EndDoublePoints);
 }
 
 void Game::ApplyBonus(ChipKind kind) {
@@ -141,47 +141,47 @@ void Game::ApplyBonus(ChipKind kind) {
         kind = ChipKind::Wide; // during a multi-ball, Multi widens the paddle instead
     switch (kind) {
     case ChipKind::Slow:
-        caption.assign("Slow");
+        caption.assign(texts_.Slow);
         SetBallSpeeds(4);
         if (s.FastMode && !s.PaddleReversed && !s.NarrowPaddle)
             EndDoublePoints();
         s.FastMode = false;
         break;
     case ChipKind::Multi:
-        caption.assign("Multi Balls");
+        caption.assign(texts_.MultiBalls);
         InitializeGame(GameType::NextLife, true);
         break;
     case ChipKind::Reverse:
-        caption.assign("Paddle Reversed\n(all points are now worth double)");
+        caption.assign(texts_.PaddleReversed);
         s.PaddleWrapOn = false;
         ShowWrapLabel();
         ReversePaddles();
         break;
     case ChipKind::Life:
-        caption.assign("Additional Life Received");
+        caption.assign(texts_.AdditionalLife);
         s.LivesRemaining = Clamp16(s.LivesRemaining + 1);
         ShowLivesLabel(LabelLook::Normal);
         break;
     case ChipKind::Invulnerable:
-        caption.assign("Fifteen seconds of Invulnerability");
+        caption.assign(texts_.Invulnerability);
         s.InvulnerableMode = true;
         timers_.Start(TimerId::CheatTimer); // a running period is not lengthened
         ShowInvulnerabilityLabel(true);
         break;
     case ChipKind::Wide:
-        caption.assign("Wide Paddle");
+        caption.assign(texts_.WidePaddle);
         if (s.NarrowPaddle && !s.PaddleReversed && !s.FastMode)
             EndDoublePoints();
         s.NarrowPaddle = false;
         View.Paddle.Width = s.WidePaddleWidth;
         break;
     case ChipKind::Lasers:
-        caption.assign("Ten Laser Shots Received");
+        caption.assign(texts_.TenLasers);
         s.LasersRemaining = Clamp16(s.LasersRemaining + 10);
         ShowLasersLabel(LabelLook::Normal);
         break;
     case ChipKind::Fast:
-        caption.assign("Fast\n(all points are now worth double)");
+        caption.assign(texts_.Fast);
         ShowScoringLabel(true);
         SetBallSpeeds(11);
         s.FastMode = true;
@@ -191,35 +191,35 @@ void Game::ApplyBonus(ChipKind kind) {
         timers_.Start(TimerId::DarknessTimer);
         break;
     case ChipKind::Narrow:
-        caption.assign("Narrow Paddle\n(all points are now worth double)");
+        caption.assign(texts_.NarrowPaddle);
         ShowScoringLabel(true);
         s.NarrowPaddle = true;
         View.Paddle.Width = s.NarrowPaddleWidth;
         break;
     case ChipKind::Wrap:
-        caption.assign("Wrap Paddle");
+        caption.assign(texts_.WrapPaddle);
         s.PaddleWrapOn = true;
         ShowWrapLabel();
         break;
     case ChipKind::Drop:
-        caption.assign("Drop Bricks");
+        caption.assign(texts_.DropBricks);
         if (LowestRowCanDrop()) {
             DropBricks();
             DropBricks();
         }
         break;
     case ChipKind::Raise:
-        caption.assign("Raise Bricks");
+        caption.assign(texts_.RaiseBricks);
         if (TopRowCanRise())
             RaiseBricks();
         break;
     case ChipKind::Super:
-        caption.assign("Super Ball Mode");
+        caption.assign(texts_.SuperBall);
         s.SuperBallOn = true;
         timers_.Start(TimerId::SuperBallTimer);
         break;
     case ChipKind::TwoPaddleHits:
-        caption.assign("Two Paddle Hits Gained");
+        caption.assign(texts_.TwoPaddleHits);
         if (s.PaddleHits == s.PaddleHitsBeforeDrop + 1)
             s.PaddleHits = Clamp16(s.PaddleHitsBeforeDrop - 2);
         else
@@ -227,7 +227,7 @@ void Game::ApplyBonus(ChipKind kind) {
         UpdatePaddleHits();
         break;
     case ChipKind::FivePaddleHits:
-        caption.assign("Five Paddle Hits Lost");
+        caption.assign(texts_.FivePaddleHits);
         s.PaddleHits = Clamp16(s.PaddleHits + 5);
         UpdatePaddleHits();
         break;
@@ -240,7 +240,7 @@ void Game::ApplyBonus(ChipKind kind) {
 void Game::SuperBallTimerTick() {
     State.SuperBallOn = false;
     timers_.Stop(TimerId::SuperBallTimer);
-    ShowBonusMessage("End Super Ball Mode");
+    ShowBonusMessage(texts_.EndSuperBall);
 }
 
 void Game::DarknessTimerTick() {

@@ -17,9 +17,9 @@ void Game::UpdatePaddleHits() {
     GameState& s = State;
     const long left = static_cast<long>(s.PaddleHitsBeforeDrop) - s.PaddleHits;
     if (left > 0) {
-        SetLabel(Status::PaddleHits, "Collisions Remaining: ", left);
+        SetLabel(Status::PaddleHits, texts_.CollisionsRemaining, left);
     } else {
-        SetLabel(Status::PaddleHits, "Collisions Remaining: 0", LabelLook::Alert);
+        SetLabel(Status::PaddleHits, texts_.CollisionsRemaining, 0, LabelLook::Alert);
         s.PaddleHits = Clamp16(s.PaddleHitsBeforeDrop + 1);
     }
 }
@@ -27,7 +27,7 @@ void Game::UpdatePaddleHits() {
 void Game::ResetPaddleHits() {
     State.PaddleHits = 0;
     // Black even when the setting allows no collisions at all: the count has not run out yet.
-    SetLabel(Status::PaddleHits, "Collisions Remaining: ", State.PaddleHitsBeforeDrop);
+    SetLabel(Status::PaddleHits, texts_.CollisionsRemaining, State.PaddleHitsBeforeDrop);
 }
 
 bool Game::LowestRowCanDrop() const {

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 
 #include "game/Levels.h"
+#include "game/Numbers.h"
 #include "game/PlayOptions.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ Game::Game(GamePorts ports, std::string appPath)
     State.AppPath = WithTrailingSlash(std::move(appPath));
     View.MenuCheatMode.Visible = false;
     View.WindowTitle = std::string(kProductName);
-    View.ScoreText = "Score: 0";
+    TextBuffer score;
+    AppendFilled(score, texts_.Score, 0);
+    View.ScoreText = std::string(score.View());
     // Storage for every text the ticks rewrite, so that rewriting never allocates.
     View.WindowTitle.reserve(64);
     View.ScoreText.reserve(64);

@@ -21,7 +21,9 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/PlayTexts.h"
 #include "game/Ports.h"
+#include "game/Translate.h"
 #include "game/ViewState.h"
 
 #include <string>
@@ -52,13 +54,14 @@ enum class GameType : std::int16_t { NewGame = 1, NextLevel = 2, NextLife = 3 };
 
 // The Play button's caption in each phase; GameOver keeps whatever caption it found.
 std::string_view PlayCaptionFor(Phase phase);
-inline constexpr std::string_view kCaptionExit = "E&xit";
-inline constexpr std::string_view kCaptionReset = "&Reset";
+// The captions are English here, as the rules compare them; the window shows them translated.
+inline constexpr std::string_view kCaptionExit = QV_TRANSLATE_NOOP("Game", "E&xit");
+inline constexpr std::string_view kCaptionReset = QV_TRANSLATE_NOOP("Game", "&Reset");
 
 inline constexpr std::string_view kNextLevelPrompt =
-    "Click 'Next Level' or press 'Enter' to continue.";
+    QV_TRANSLATE_NOOP("Game", "Click 'Next Level' or press 'Enter' to continue.");
 inline constexpr std::string_view kNextLifePrompt =
-    "Click 'Next Life' or press 'Enter' to continue.";
+    QV_TRANSLATE_NOOP("Game", "Click 'Next Life' or press 'Enter' to continue.");
 
 // The release and the high score page address, as the build sets them.
 inline constexpr std::string_view kVersion = QUORVEL_VERSION;
@@ -188,8 +191,8 @@ class Game {
     // player's answer in the flag.
     void ShowInfoDialog(InfoKind kind);
     void SetLabel(Status label, std::string_view text, LabelLook look = LabelLook::Normal);
-    // "prefix" followed by the number, e.g. "Lasers Remaining: 10".
-    void SetLabel(Status label, std::string_view prefix, std::int64_t number,
+    // The pattern with the number in place of its "%1", e.g. "Lasers Remaining: 10".
+    void SetLabel(Status label, std::string_view pattern, std::int64_t number,
                   LabelLook look = LabelLook::Normal);
 
     void PlaySound(std::string_view file);
@@ -227,6 +230,7 @@ class Game {
     Pictures& pictures_;
     bool activatedOnce_ = false;
     std::int64_t scoreShown_ = 0; // the score the score line shows
+    const PlayTexts texts_ = TranslatedPlayTexts();
 };
 
 } // namespace quorvel

@@ -35,7 +35,8 @@ void Game::OfferHighScore() {
 }
 
 bool Game::ClearHighScores() {
-    if (dialogs_.ShowMessage(MessageIcon::Question, std::string(kClearHighScoresQuestion),
+    if (dialogs_.ShowMessage(MessageIcon::Question,
+                             Tr("HighScores", kClearHighScoresQuestion.data()),
                              MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     ResetHighScoreTable(store_, State);

@@ -239,16 +239,19 @@ std::vector<int> LoadHighScoreTable(const Store& store, GameState& state) {
 std::string DamagedHighScoresDescription(const std::vector<int>& damaged) {
     if (damaged.empty())
         return {};
-    std::string text = damaged.size() == 1
-                           ? "This high score record could not be read, so the default entry "
-                             "takes its place: "
-                           : "These high score records could not be read, so the default entry "
-                             "takes their place: ";
+    std::string keys;
     for (std::size_t k = 0; k < damaged.size(); ++k) {
         if (k > 0)
-            text += ", ";
-        text += HighScoreKey(damaged[k]);
+            keys += ", ";
+        keys += HighScoreKey(damaged[k]);
     }
+    std::string text =
+        Fill(damaged.size() == 1
+                 ? Tr("HighScores", "This high score record could not be read, so the default "
+                                    "entry takes its place: %1")
+                 : Tr("HighScores", "These high score records could not be read, so the default "
+                                    "entry takes their place: %1"),
+             {keys});
     return text + '.';
 }
 
@@ -423,11 +426,11 @@ void ClickHighScoreHeader(std::string_view header, const GameState& state, HighS
 // ---- The submission dialog ----
 
 std::string HighScoresCaption() {
-    return std::string(kProductName) + " High Scores";
+    return Fill(Tr("HighScores", "%1 High Scores"), {kProductName});
 }
 
 std::string SubmissionCaption() {
-    return "High score submission for " + std::string(kProductName);
+    return Fill(Tr("HighScores", "High score submission for %1"), {kProductName});
 }
 
 std::string SubmissionSubject() {
@@ -439,18 +442,21 @@ std::string SubmissionBody(std::string_view sample, std::string_view comments) {
 }
 
 std::string ScoreTooHighMessage(std::int32_t bestValidScore) {
-    return "Sorry, but the score you have entered is greater than the highest valid score "
-           "attained so far in this game. According to the High Score Table, the highest score "
-           "attained using the default settings is '" +
-           FormatGrouped(bestValidScore) + "'. Please enter a valid score.";
+    return Fill(Tr("HighScores",
+                   "Sorry, but the score you have entered is greater than the highest valid score "
+                   "attained so far in this game. According to the High Score Table, the highest "
+                   "score attained using the default settings is '%1'. Please enter a valid "
+                   "score."),
+                {FormatGrouped(bestValidScore)});
 }
 
 std::string SubmissionFailedMessage(std::string_view submissionAddress) {
-    return "Sorry, but there was an error attempting to access your e-mail messaging system. " +
-           std::string(kProductName) +
-           " cannot access all email systems. Please send your score through regular email to " +
-           std::string(submissionAddress) +
-           ". Be sure to include your name, score, and any other information you want to share.";
+    return Fill(Tr("HighScores",
+                   "Sorry, but there was an error attempting to access your e-mail messaging "
+                   "system. %1 cannot access all email systems. Please send your score through "
+                   "regular email to %2. Be sure to include your name, score, and any other "
+                   "information you want to share."),
+                {kProductName, submissionAddress});
 }
 
 std::optional<std::int32_t> ParseScoreText(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "game/GameState.h"
 #include "game/Ports.h"
+#include "game/Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -90,12 +91,15 @@ void EnterHighScore(GameState& state, int index, const DateTime& today);
 
 // ---- The name dialog ----
 
-inline constexpr std::string_view kUserNameCaption = "Enter Your Player Name!";
-inline constexpr std::string_view kUserNameMessage =
+inline constexpr std::string_view kUserNameCaption =
+    QV_TRANSLATE_NOOP("HighScores", "Enter Your Player Name!");
+inline constexpr std::string_view kUserNameMessage = QV_TRANSLATE_NOOP(
+    "HighScores",
     "You have achieved a high score!\n\nEnter your name below to be inducted into the high "
-    "score hall of fame!";
-inline constexpr std::string_view kNameWithCommaWarning =
-    "Sorry but your player name may not contain commas (','). Please enter another name.";
+    "score hall of fame!");
+inline constexpr std::string_view kNameWithCommaWarning = QV_TRANSLATE_NOOP(
+    "HighScores",
+    "Sorry but your player name may not contain commas (','). Please enter another name.");
 
 // The name to store for what the player typed: empty (refused) when it holds a comma,
 // kDefaultUser for an empty text, otherwise the text unchanged.
@@ -106,7 +110,7 @@ std::optional<std::string> AcceptPlayerName(std::string_view typed);
 // "Quorvel High Scores".
 std::string HighScoresCaption();
 inline constexpr std::string_view kClearHighScoresQuestion =
-    "This will clear all high scores, are you sure?";
+    QV_TRANSLATE_NOOP("HighScores", "This will clear all high scores, are you sure?");
 
 enum HighScoreColumn : int {
     RankColumn,
@@ -116,8 +120,11 @@ enum HighScoreColumn : int {
     ScoreColumn,
     HighScoreColumnCount
 };
+// The headers in English, which the clicks on them name; the list shows them translated.
 inline constexpr std::array<std::string_view, HighScoreColumnCount> kHighScoreHeaders{
-    "Rank", "Player Name", "Date", "Level", "Score"};
+    QV_TRANSLATE_NOOP("HighScores", "Rank"), QV_TRANSLATE_NOOP("HighScores", "Player Name"),
+    QV_TRANSLATE_NOOP("HighScores", "Date"), QV_TRANSLATE_NOOP("HighScores", "Level"),
+    QV_TRANSLATE_NOOP("HighScores", "Score")};
 
 // One list row: the cell texts, indexed by HighScoreColumn.
 using HighScoreRow = std::array<std::string, HighScoreColumnCount>;
@@ -163,11 +170,12 @@ void ClickHighScoreHeader(std::string_view header, const GameState& state, HighS
 
 inline constexpr std::string_view kSubmissionRecipientName = "Marnoc";
 inline constexpr std::string_view kNoStateName = "None";
-inline constexpr std::string_view kNoValidScoresMessage =
+inline constexpr std::string_view kNoValidScoresMessage = QV_TRANSLATE_NOOP(
+    "HighScores",
     "There are no valid scores in the High Score Table. They all appear to have been attained "
-    "after customizing the scoring. The 'Submit' command button will be disabled.";
+    "after customizing the scoring. The 'Submit' command button will be disabled.");
 inline constexpr std::string_view kSubmissionSentMessage =
-    "The message has been successfully placed in your out box.";
+    QV_TRANSLATE_NOOP("HighScores", "The message has been successfully placed in your out box.");
 
 // "High score submission for Quorvel".
 std::string SubmissionCaption();

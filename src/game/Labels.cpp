@@ -52,28 +52,28 @@ void Game::SetLabel(Status label, std::string_view text, LabelLook look) {
     l.Look = look;
 }
 
-void Game::SetLabel(Status label, std::string_view prefix, std::int64_t number, LabelLook look) {
+void Game::SetLabel(Status label, std::string_view pattern, std::int64_t number, LabelLook look) {
     TextBuffer text;
-    text << prefix << number;
+    AppendFilled(text, pattern, number);
     SetLabel(label, text.View(), look);
 }
 
 void Game::ShowLevelLabel() {
-    SetLabel(Status::Level, "Level: ", State.CurrentLevel);
+    SetLabel(Status::Level, texts_.Level, State.CurrentLevel);
 }
 
 void Game::ShowWrapLabel() {
     if (State.PaddleWrapOn)
-        SetLabel(Status::PaddleWrap, "Wrap: On", LabelLook::Alert);
+        SetLabel(Status::PaddleWrap, texts_.WrapOn, LabelLook::Alert);
     else
-        SetLabel(Status::PaddleWrap, "Wrap: Off");
+        SetLabel(Status::PaddleWrap, texts_.WrapOff);
 }
 
 void Game::ShowReverseLabel() {
     if (State.PaddleReversed)
-        SetLabel(Status::PaddleReverse, "Reverse: On", LabelLook::Alert);
+        SetLabel(Status::PaddleReverse, texts_.ReverseOn, LabelLook::Alert);
     else
-        SetLabel(Status::PaddleReverse, "Reverse: Off");
+        SetLabel(Status::PaddleReverse, texts_.ReverseOff);
 }
 
 LabelLook Game::AlertWhenNoneLeft(std::int16_t count) {
@@ -81,33 +81,32 @@ LabelLook Game::AlertWhenNoneLeft(std::int16_t count) {
 }
 
 void Game::ShowLasersLabel(LabelLook look) {
-    SetLabel(Status::LasersRemaining, "Lasers Remaining: ", State.LasersRemaining, look);
+    SetLabel(Status::LasersRemaining, texts_.LasersRemaining, State.LasersRemaining, look);
 }
 
 void Game::ShowLivesLabel(LabelLook look) {
-    SetLabel(Status::BallNumber, "Lives Remaining: ", State.LivesRemaining, look);
+    SetLabel(Status::BallNumber, texts_.LivesRemaining, State.LivesRemaining, look);
 }
 
 void Game::ShowInvulnerabilityLabel(bool on) {
-    // "Invulnerabilty" is the game's own spelling of the "On" text; players know it so.
     if (on)
-        SetLabel(Status::FieldMode, "Invulnerabilty: On", LabelLook::Bonus);
+        SetLabel(Status::FieldMode, texts_.InvulnerabilityOn, LabelLook::Bonus);
     else
-        SetLabel(Status::FieldMode, "Invulnerability: Off");
+        SetLabel(Status::FieldMode, texts_.InvulnerabilityOff);
 }
 
 void Game::ShowScoringLabel(bool doubled) {
     if (doubled)
-        SetLabel(Status::ScoringMode, "Scoring: Doubled", LabelLook::Bonus);
+        SetLabel(Status::ScoringMode, texts_.ScoringDoubled, LabelLook::Bonus);
     else
-        SetLabel(Status::ScoringMode, "Scoring: Normal");
+        SetLabel(Status::ScoringMode, texts_.ScoringNormal);
 }
 
 void Game::ShowGameModeLabel() {
     if (State.DefaultSettingsInUse)
-        SetLabel(Status::GameMode, "Game mode: Default");
+        SetLabel(Status::GameMode, texts_.GameModeDefault);
     else
-        SetLabel(Status::GameMode, "Game mode: Custom", LabelLook::Alert);
+        SetLabel(Status::GameMode, texts_.GameModeCustom, LabelLook::Alert);
 }
 
 } // namespace quorvel

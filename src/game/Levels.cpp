@@ -73,7 +73,7 @@ std::string_view DesignedLayout(int level) {
 void AppendLevelTitle(TextBuffer& title, int level) {
     title << kProductName;
     if (level >= 1 && level <= kDesignedLevels)
-        title << kDesignedLevelTable[static_cast<std::size_t>(level - 1)].TitleSuffix;
+        title << ": " << kDesignedLevelTable[static_cast<std::size_t>(level - 1)].Name;
     else
         title << ": " << static_cast<std::int64_t>(level);
 }

@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phases of a game: the Play command, level and life set-up, the reset, game over.
+#include "game/DesignedLevels.h"
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "game/Numbers.h"
 #include "game/PlayOptions.h"
+#include "game/Product.h"
 
 namespace quorvel {
 
 std::string_view PlayCaptionFor(Phase phase) {
     switch (phase) {
     case Phase::Idle:
-        return "&Play";
+        return QV_TRANSLATE_NOOP("Game", "&Play");
     case Phase::Playing:
-        return "&Pause";
+        return QV_TRANSLATE_NOOP("Game", "&Pause");
     case Phase::Paused:
-        return "Res&ume";
+        return QV_TRANSLATE_NOOP("Game", "Res&ume");
     case Phase::LevelComplete:
-        return "Next Le&vel";
+        return QV_TRANSLATE_NOOP("Game", "Next Le&vel");
     case Phase::BallLost:
-        return "&Next Life";
+        return QV_TRANSLATE_NOOP("Game", "&Next Life");
     case Phase::GameOver:
         break;
     }
@@ -216,7 +218,11 @@ void Game::BuildLevel() {
     else
         GenerateRandomLevel(random_, s.LevelLayout);
     TextBuffer title;
-    AppendLevelTitle(title, s.CurrentLevel);
+    if (s.CurrentLevel >= 1 && s.CurrentLevel <= kDesignedLevels)
+        title << kProductName << ": "
+              << texts_.LevelNames[static_cast<std::size_t>(s.CurrentLevel - 1)];
+    else
+        AppendLevelTitle(title, s.CurrentLevel);
     View.WindowTitle.assign(title.View());
     ShowLevelLabel();
     ParseLevel(s);
@@ -235,8 +241,8 @@ void Game::LevelComplete() {
     label.Top -= 150.0;
     label.InFront = true;
     TextBuffer caption;
-    caption << "Level " << static_cast<std::int64_t>(s.CurrentLevel) << " Complete!\n\n"
-            << kNextLevelPrompt;
+    AppendFilled(caption, texts_.LevelComplete, s.CurrentLevel);
+    caption << "\n\n" << texts_.NextLevelPrompt;
     label.Caption.assign(caption.View());
     label.CentreX = kFieldWidth / 2.0;
     label.Visible = true;

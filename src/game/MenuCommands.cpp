@@ -45,8 +45,9 @@ void Game::OpenSettings() {
         const bool canApply = !s.GameInProgress;
         if (!canApply)
             dialogs_.ShowMessage(MessageIcon::Information,
-                                 "You are currently playing a game. You may not modify the game "
-                                 "settings at this time, however you may view them.",
+                                 Tr("Messages", "You are currently playing a game. You may not "
+                                                "modify the game settings at this time, however "
+                                                "you may view them."),
                                  MessageButtons::Ok);
         if (const auto answer = dialogs_.AskGameSettings(GameSettingsOf(s), canApply);
             answer && canApply)
@@ -120,11 +121,12 @@ void Game::CustomizeBackground() {
     // The field keeps its picture, so the stored path stays the one that goes with it.
     s.BackgroundImage = previous;
     const std::string reason = load.Result == PictureLoad::Outcome::NotFound
-                                   ? std::string("the file does not exist")
+                                   ? Tr("Messages", "the file does not exist")
                                    : load.Error;
     dialogs_.ShowMessage(MessageIcon::Exclamation,
-                         "The picture \"" + chosen + "\" cannot be used as the background: " +
-                             AsSentence(reason) + " The background stays as it was.",
+                         Fill(Tr("Messages", "The picture \"%1\" cannot be used as the "
+                                             "background: %2 The background stays as it was."),
+                              {chosen, AsSentence(reason)}),
                          MessageButtons::Ok);
 }
 

@@ -9,7 +9,7 @@ namespace quorvel {
 
 void Game::ToggleDemoMode() {
     if (!View.MenuDemoMode.Checked) {
-        SetLabel(Status::GameMode, "Game mode: Demo", LabelLook::Alert);
+        SetLabel(Status::GameMode, texts_.GameModeDemo, LabelLook::Alert);
         View.MenuDemoMode.Checked = true;
         View.MenuCheatMode.Enabled = false;
         State.DemoModeOn = true;
@@ -36,7 +36,7 @@ void Game::ToggleInvulnerableMode() {
     } else {
         State.InvulnerableMode = true;
         View.MenuCheatMode.Checked = true;
-        SetLabel(Status::GameMode, "Game mode: Invulnerable", LabelLook::Alert);
+        SetLabel(Status::GameMode, texts_.GameModeInvulnerable, LabelLook::Alert);
         View.MenuDemoMode.Enabled = false;
     }
     ++View.FocusRequests;
@@ -86,11 +86,11 @@ void Game::CheatTimerTick() {
     if (!View.MenuCheatMode.Checked)
         s.InvulnerableMode = false;
     std::string& caption = View.BonusName.Caption;
-    const bool levelPromptShowing = caption.find(kNextLevelPrompt) != std::string::npos;
+    const bool levelPromptShowing = caption.find(texts_.NextLevelPrompt) != std::string::npos;
     if (levelPromptShowing)
-        caption.append("\n\nEnd Invulnerability Mode");
+        caption.append("\n\n").append(texts_.EndInvulnerability);
     else
-        caption.assign("End Invulnerability Mode");
+        caption.assign(texts_.EndInvulnerability);
     ShowInvulnerabilityLabel(false);
     View.BonusName.CentreX = kFieldWidth / 2.0;
     View.BonusName.Visible = true;

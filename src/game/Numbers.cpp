@@ -98,4 +98,18 @@ std::string FormatGrouped(std::int64_t value) {
     return std::string(text.View());
 }
 
+void AppendFilled(TextBuffer& text, std::string_view pattern, std::int64_t value, bool grouped) {
+    const std::size_t at = pattern.find("%1");
+    if (at == std::string_view::npos) {
+        text << pattern;
+        return;
+    }
+    text << pattern.substr(0, at);
+    if (grouped)
+        text.AppendGrouped(value);
+    else
+        text << value;
+    text << pattern.substr(at + 2);
+}
+
 } // namespace quorvel

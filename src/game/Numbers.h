@@ -52,6 +52,11 @@ class TextBuffer {
     std::size_t size_ = 0;
 };
 
+// `pattern` with the number in place of its first "%1" (grouped by threes when asked), so that
+// a translation can put the number where its language wants it.
+void AppendFilled(TextBuffer& text, std::string_view pattern, std::int64_t value,
+                  bool grouped = false);
+
 // "###,###,###,##0": digits grouped by threes with commas, a minus sign kept.
 std::string FormatGrouped(std::int64_t value);
 

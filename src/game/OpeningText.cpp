@@ -3,102 +3,94 @@
 
 #include "game/KeyNames.h"
 #include "game/Product.h"
+#include "game/Translate.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr const char* kBreak = "\n";
-
 std::string FireKeyName(std::int16_t code) {
-    return code == 32 ? std::string("Space Bar") : KeyCharacter(code);
+    return code == 32 ? Tr("Keys", "Space Bar") : KeyCharacter(code);
 }
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) {
-        text += line;
-        text += kBreak;
-    }
-    return text;
-}
-
-std::string DidYouKnow(std::string_view first, std::string_view second) {
-    return std::string(kBreak) + "Did you know?" + kBreak + kBreak + std::string(first) + kBreak +
-           std::string(second) + kBreak;
+// A "Did you know?" hint of two lines.
+std::string DidYouKnow(const char* lines) {
+    return Fill(Tr("Hints", "\nDid you know?\n\n%1\n"), {Tr("Hints", lines)});
 }
 
 } // namespace
 
 std::string AimingKeysText(const GameState& s) {
-    const std::string br = kBreak;
-    return "Aiming Keys:" + br + "'" + KeyCharacter(s.AimKeyLeft) +
-           "' - reflects ball to the left" + br + "'" + KeyCharacter(s.AimKeyUp) +
-           "' - reflects ball up" + br + "'" + KeyCharacter(s.AimKeyRight) +
-           "' - reflects ball to the right" + br + "'" + KeyCharacter(s.AimKeyRandom) +
-           "'- ball is sent in a random direction and speed" + br + "'" +
-           FireKeyName(s.FireLaserKey) + "'- fires lasers";
+    return Fill(Tr("Hints", "Aiming Keys:\n'%1' - reflects ball to the left\n'%2' - reflects ball "
+                            "up\n'%3' - reflects ball to the right\n'%4'- ball is sent in a "
+                            "random direction and speed\n'%5'- fires lasers"),
+                {KeyCharacter(s.AimKeyLeft), KeyCharacter(s.AimKeyUp), KeyCharacter(s.AimKeyRight),
+                 KeyCharacter(s.AimKeyRandom), FireKeyName(s.FireLaserKey)});
 }
 
 std::string StartText() {
-    return Lines({"* Destroy Bricks using Balls and Laser Fire!",
-                  "* Catch falling bonus chips to earn extra", "   points and skills",
-                  "* Avoid bonus chips containing negative effects",
-                  "* Submit your best scores to the high score", "   web site!"});
+    return Tr("Hints", "* Destroy Bricks using Balls and Laser Fire!\n* Catch falling bonus chips "
+                       "to earn extra\n   points and skills\n* Avoid bonus chips containing "
+                       "negative effects\n* Submit your best scores to the high score\n   web "
+                       "site!\n");
 }
 
 std::optional<std::string> HintText(int h, const GameState& s) {
-    const std::string br = kBreak;
     switch (h) {
     case 1:
-        return "To use " + AimingKeysText(s);
+        return Fill(Tr("Hints", "To use %1"), {AimingKeysText(s)});
     case 2:
         return StartText();
     case 3:
-        return DidYouKnow("* You can use either the mouse or the",
-                          "    keyboard to control the paddle");
+        return DidYouKnow(QV_TRANSLATE_NOOP(
+            "Hints", "* You can use either the mouse or the\n    keyboard to control the paddle"));
     case 4:
-        return DidYouKnow("* You can customize many of the game",
-                          "    features using the Settings dialog");
+        return DidYouKnow(QV_TRANSLATE_NOOP(
+            "Hints",
+            "* You can customize many of the game\n    features using the Settings dialog"));
     case 5:
-        return br + "Did you know?" + br + br + "* You can submit high scores to the high" + br +
-               "    score web site";
+        return Tr(
+            "Hints",
+            "\nDid you know?\n\n* You can submit high scores to the high\n    score web site");
     case 6:
-        return br + "Fun filled facts:" + br + br + "* There are " + "17" +
-               " different bonus chips" + br;
+        return Fill(Tr("Hints", "\nFun filled facts:\n\n* There are %1 different bonus chips\n"),
+                    {"17"});
     case 7:
-        return br + "Fun filled facts:" + br + br + "* There are " + "70" +
-               " pre-designed rounds in the game." + br + "   Can you complete them all?";
+        return Fill(Tr("Hints", "\nFun filled facts:\n\n* There are %1 pre-designed rounds in the "
+                                "game.\n   Can you complete them all?"),
+                    {"70"});
     case 8:
-        return br + "Did you know?" + br + br + "* Upon completion of the pre-designed" + br +
-               "    levels, you can continue to play indefinitely" + br +
-               "    using computer generated levels!";
+        return Tr("Hints",
+                  "\nDid you know?\n\n* Upon completion of the pre-designed\n    levels, you "
+                  "can continue to play indefinitely\n    using computer generated "
+                  "levels!");
     case 9:
-        return br + "There are three types of bricks:" + br + br +
-               "* Pink Bricks - Are destroyed with 1 hit" + br +
-               "* Red Bricks - Are destroyed with 2 hits" + br +
-               "* Maroon Bricks - Are destroyed with 3 hits" + br;
+        return Tr("Hints",
+                  "\nThere are three types of bricks:\n\n* Pink Bricks - Are destroyed with "
+                  "1 hit\n* Red Bricks - Are destroyed with 2 hits\n* Maroon Bricks - Are "
+                  "destroyed with 3 hits\n");
     case 10:
-        return br + "Did you know?" + br + br + "  You can fire lasers with your mouse?" + br +
-               "  When playing with the mouse, a left click" + br + "  will launch a laser." + br;
+        return Tr("Hints", "\nDid you know?\n\n  You can fire lasers with your mouse?\n  When "
+                           "playing with the mouse, a left click\n  will launch a laser.\n");
     case 11:
-        return br + std::string(kProductName) + " Scoring: You will earn" + br + br + "* " +
-               std::to_string(s.LaserPoints) + " points for each laser collision" + br + "* " +
-               std::to_string(s.BrickPoints) + " points for each brick collision" + br + "* " +
-               std::to_string(s.BonusPoints) + " points for catching a bonus chip" + br;
+        return Fill(Tr("Hints", "\n%1 Scoring: You will earn\n\n* %2 points for each laser "
+                                "collision\n* %3 points for each brick collision\n* %4 points "
+                                "for catching a bonus chip\n"),
+                    {kProductName, std::to_string(s.LaserPoints), std::to_string(s.BrickPoints),
+                     std::to_string(s.BonusPoints)});
     case 12:
-        return br + "All points are doubled when:" + br + br + "* You catch a 'Fast' bonus chip" +
-               br + "* You catch a 'Narrow' bonus chip" + br +
-               "* You catch a 'Reverse' bonus chip" + br;
+        return Tr("Hints", "\nAll points are doubled when:\n\n* You catch a 'Fast' bonus chip\n* "
+                           "You catch a 'Narrow' bonus chip\n* You catch a 'Reverse' bonus "
+                           "chip\n");
     case 13:
-        return DidYouKnow("* You can remap the keys used for aiming",
-                          "    and launching the lasers");
+        return DidYouKnow(QV_TRANSLATE_NOOP(
+            "Hints", "* You can remap the keys used for aiming\n    and launching the lasers"));
     case 14:
-        return DidYouKnow("* You can sort the High Score list by",
-                          "    clicking on the column header");
+        return DidYouKnow(QV_TRANSLATE_NOOP(
+            "Hints", "* You can sort the High Score list by\n    clicking on the column header"));
     case 15:
-        return DidYouKnow("* You can aim the ball using the paddle?",
-                          "    Read the rules for details");
+        return DidYouKnow(QV_TRANSLATE_NOOP(
+            "Hints", "* You can aim the ball using the paddle?\n    Read the rules for details"));
     default:
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "game/OpeningText.h"
 #include "game/Product.h"
 #include "game/Text.h"
+#include "game/Translate.h"
 
 #include <cctype>
 #include <charconv>
@@ -405,11 +406,11 @@ bool SavePlayOptions(const GameState& state, Store& store) {
 }
 
 std::string UnsavedSettingsMessage(const std::optional<StoreFailure>& failure) {
-    const std::string text =
-        std::string(kProductName) + " could not save the settings and high scores";
     if (!failure)
-        return text + ".";
-    return text + " in \"" + failure->Location + "\": " + failure->Reason + ".";
+        return Fill(Tr("Messages", "%1 could not save the settings and high scores."),
+                    {kProductName});
+    return Fill(Tr("Messages", "%1 could not save the settings and high scores in \"%2\": %3."),
+                {kProductName, failure->Location, failure->Reason});
 }
 
 void EvaluateDefaultSettings(GameState& state, bool demoMenuChecked) {

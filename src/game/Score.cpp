@@ -19,8 +19,7 @@ void Game::AddPoints(std::int64_t points) {
 void Game::WriteScoreLabel() {
     scoreShown_ = State.Score;
     TextBuffer text;
-    text << "Score: ";
-    text.AppendGrouped(State.Score);
+    AppendFilled(text, texts_.Score, State.Score, true);
     View.ScoreText.assign(text.View());
 }
 

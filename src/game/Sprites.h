@@ -3,6 +3,8 @@
 // The core names sprites; the presentation layer owns their pixels.
 #pragma once
 
+#include "game/Translate.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,30 +54,30 @@ inline constexpr int kChipKinds = 17;
 
 // The name drawn above a falling chip: blue text on black, in a box of fixed size.
 struct NameSpriteInfo {
-    std::string_view Text;
-    std::int16_t Width; // box in px, the rectangle drawn and erased
+    std::string_view Text; // English; shown in the player's language, within the same box
+    std::int16_t Width;    // box in px, the rectangle drawn and erased
     std::int16_t Height;
 };
 
 // The name sprite of each chip kind, in the kinds' order (Slow first).
 inline constexpr std::array<NameSpriteInfo, kChipKinds> kNameSprites{{
-    {"Slow", 38, 16},
-    {"Multiple Balls", 97, 18},
-    {"Reverse", 63, 16},
-    {"+1 Life", 49, 21},
-    {"15 Sec Invulnerability", 152, 19},
-    {"Wide Paddle", 95, 16},
-    {"+10 Laser Shots", 114, 17},
-    {"Fast", 35, 16},
-    {"Darkness", 70, 16},
-    {"Narrow Paddle", 107, 16},
-    {"Wrap Paddle", 96, 19},
-    {"Drop Bricks", 85, 19},
-    {"Raise Bricks", 92, 16},
-    {"Super Ball", 76, 18},
-    {"+2 Paddle Hits", 105, 16},
-    {"-5 Paddle Hits", 103, 16},
-    {"Mystery", 59, 19},
+    {QV_TRANSLATE_NOOP("ChipNames", "Slow"), 38, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Multiple Balls"), 97, 18},
+    {QV_TRANSLATE_NOOP("ChipNames", "Reverse"), 63, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "+1 Life"), 49, 21},
+    {QV_TRANSLATE_NOOP("ChipNames", "15 Sec Invulnerability"), 152, 19},
+    {QV_TRANSLATE_NOOP("ChipNames", "Wide Paddle"), 95, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "+10 Laser Shots"), 114, 17},
+    {QV_TRANSLATE_NOOP("ChipNames", "Fast"), 35, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Darkness"), 70, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Narrow Paddle"), 107, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Wrap Paddle"), 96, 19},
+    {QV_TRANSLATE_NOOP("ChipNames", "Drop Bricks"), 85, 19},
+    {QV_TRANSLATE_NOOP("ChipNames", "Raise Bricks"), 92, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Super Ball"), 76, 18},
+    {QV_TRANSLATE_NOOP("ChipNames", "+2 Paddle Hits"), 105, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "-5 Paddle Hits"), 103, 16},
+    {QV_TRANSLATE_NOOP("ChipNames", "Mystery"), 59, 19},
 }};
 
 // The place of a chip kind, Slow to Mystery, in kNameSprites; None has the Mystery name.

@@ -13,7 +13,8 @@ namespace quorvel {
 
 void Game::ReportStartupError(StartupError number, const std::string& description) {
     dialogs_.ShowMessage(MessageIcon::Critical,
-                         "Error " + std::to_string(static_cast<int>(number)) + "\n" + description,
+                         Fill(Tr("Messages", "Error %1\n%2"),
+                              {std::to_string(static_cast<int>(number)), description}),
                          MessageButtons::Ok);
 }
 
@@ -24,13 +25,13 @@ void Game::ReadInteger(std::string_view section, std::string_view key, std::int1
     const PlayOption* option = FindPlayOption(key);
     if (value && option && !option->Playable.Holds(*value)) {
         field = ParseInteger(fallback).value_or(0);
-        ReportStartupError(StartupError::Unplayable,
-                           "The setting \"" + std::string(key) + "\" holds \"" + text +
-                               "\", with which the game cannot be played (it takes " +
-                               std::to_string(option->Playable.Lowest) + " to " +
-                               std::to_string(option->Playable.Highest) + "). " +
-                               std::string(kProductName) + " uses " + std::string(fallback) +
-                               " instead.");
+        ReportStartupError(
+            StartupError::Unplayable,
+            Fill(Tr("Messages", "The setting \"%1\" holds \"%2\", with which the "
+                                "game cannot be played (it takes %3 to %4). %5 "
+                                "uses %6 instead."),
+                 {key, text, std::to_string(option->Playable.Lowest),
+                  std::to_string(option->Playable.Highest), kProductName, fallback}));
         return;
     }
     if (value) {
@@ -39,10 +40,10 @@ void Game::ReadInteger(std::string_view section, std::string_view key, std::int1
     }
     field = ParseInteger(fallback).value_or(0);
     ReportStartupError(StartupError::NotANumber,
-                       "The setting \"" + std::string(key) + "\" holds \"" + text +
-                           "\", which is not a whole number from -32768 to 32767. " +
-                           std::string(kProductName) + " uses " + std::string(fallback) +
-                           " instead.");
+                       Fill(Tr("Messages", "The setting \"%1\" holds \"%2\", which is not a "
+                                           "whole number from -32768 to 32767. %3 uses %4 "
+                                           "instead."),
+                            {key, text, kProductName, fallback}));
 }
 
 void Game::ReadFlag(std::string_view section, std::string_view key, bool& field) {
@@ -53,10 +54,10 @@ void Game::ReadFlag(std::string_view section, std::string_view key, bool& field)
         return;
     }
     field = ParseFlag(fallback).value_or(false);
-    ReportStartupError(StartupError::NotAFlag, "The setting \"" + std::string(key) + "\" holds \"" +
-                                                   text + "\", which is neither True nor False. " +
-                                                   std::string(kProductName) + " uses " +
-                                                   std::string(fallback) + " instead.");
+    ReportStartupError(StartupError::NotAFlag,
+                       Fill(Tr("Messages", "The setting \"%1\" holds \"%2\", which is neither "
+                                           "True nor False. %3 uses %4 instead."),
+                            {key, text, kProductName, fallback}));
 }
 
 void Game::LoadBackgroundPicture() {
@@ -68,17 +69,18 @@ void Game::LoadBackgroundPicture() {
     case PictureLoad::Outcome::NotFound:
         dialogs_.ShowMessage(
             MessageIcon::Critical,
-            "Error: " + product +
-                " cannot find the specified background image for the game.\n"
-                "Please use the 'Custom Background' menu command to select a new image.",
+            Fill(Tr("Messages", "Error: %1 cannot find the specified background image for the "
+                                "game.\nPlease use the 'Custom Background' menu command to "
+                                "select a new image."),
+                 {product}),
             MessageButtons::Ok);
         break;
     case PictureLoad::Outcome::Unreadable:
         ReportStartupError(StartupError::BackgroundUnreadable,
-                           product + " cannot read the background image \"" +
-                               State.BackgroundImage + "\": " + AsSentence(load.Error) +
-                               "\nPlease use the 'Custom Background' menu command to select a "
-                               "new image.");
+                           Fill(Tr("Messages", "%1 cannot read the background image \"%2\": "
+                                               "%3\nPlease use the 'Custom Background' menu "
+                                               "command to select a new image."),
+                                {product, State.BackgroundImage, AsSentence(load.Error)}));
         break;
     }
 }
@@ -128,7 +130,7 @@ void Game::StartUp() {
     s.CurrentLevel = s.InitialLevel;
     ShowLevelLabel();
 
-    View.Presents.Text = "Marnoc Presents";
+    View.Presents.Text = Fill(Tr("Opening", "%1 Presents"), {"Marnoc"});
     View.GameTitle.Text = std::string(kProductName);
     View.AimingTools.Text = StartText();
     View.AimingTools.Visible = false;
@@ -178,9 +180,10 @@ void Game::OnFirstActivation() {
 
 bool Game::Shutdown(bool askFirst) {
     if (askFirst && State.GameInProgress &&
-        dialogs_.ShowMessage(MessageIcon::Question,
-                             " You have a game in progress, do you really want to quit now?",
-                             MessageButtons::YesNo) != MessageAnswer::Yes)
+        dialogs_.ShowMessage(
+            MessageIcon::Question,
+            Tr("Messages", " You have a game in progress, do you really want to quit now?"),
+            MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (State.PaddleReversed)
         ReversePaddles();

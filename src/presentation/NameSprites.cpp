@@ -4,6 +4,7 @@
 #include "presentation/SpritePictures.h"
 #include "presentation/SurfaceCanvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -14,9 +15,7 @@
 
 namespace quorvel {
 
-namespace {
-
-QFont NameFont() {
+QFont NameSpriteFont() {
     // The classic small bold dialog face where it exists, else DejaVu Sans: its hinting keeps
     // unsmoothed 11 px letters legible, and every name fits its box in it.
     QFont font;
@@ -30,6 +29,12 @@ QFont NameFont() {
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
+
+QString NameSpriteText(const NameSpriteInfo& info) {
+    return QCoreApplication::translate("ChipNames", info.Text.data());
+}
+
+namespace {
 
 Surface FromImage(const QImage& image) {
     Surface surface(image.width(), image.height(), kBlack);
@@ -49,11 +54,10 @@ NameSpritePictures RenderNameSprite(const NameSpriteInfo& info) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(NameFont());
+        painter.setFont(NameSpriteFont());
         painter.setPen(QColor::fromRgb(kNameColour));
-        painter.drawText(
-            QRect(0, 0, info.Width, info.Height), Qt::AlignCenter,
-            QString::fromUtf8(info.Text.data(), static_cast<qsizetype>(info.Text.size())));
+        painter.drawText(QRect(0, 0, info.Width, info.Height), Qt::AlignCenter,
+                         NameSpriteText(info));
     }
     NameSpritePictures pictures{FromImage(image), Surface(info.Width, info.Height, kWhite)};
     // Any stray shade is snapped to the text colour, so the picture holds exactly two colours.

@@ -8,6 +8,9 @@
 #include "game/Sprites.h"
 #include "presentation/Surface.h"
 
+#include <QFont>
+#include <QString>
+
 #include <array>
 
 namespace quorvel {
@@ -20,6 +23,11 @@ struct NameSpritePictures {
     Surface Picture;
     Surface Mask;
 };
+
+// The name the sprite shows, in the player's language, and the font it is drawn in. Every
+// translation fits the box (the window's tests measure them).
+QString NameSpriteText(const NameSpriteInfo& info);
+QFont NameSpriteFont();
 
 // The text centred in its Width x Height box; a text too long for the box is clipped.
 NameSpritePictures RenderNameSprite(const NameSpriteInfo& info);

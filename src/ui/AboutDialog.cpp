@@ -3,6 +3,7 @@
 
 #include "ui/DialogStyle.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,7 +25,9 @@ int CentredLeft(const QWidget* window, int width) {
 
 AboutDialog::AboutDialog(const QString& info, const QString& stats, QWidget* parent)
     : QDialog(parent) {
-    SetUpGameDialog(this, "frmAbout", QStringLiteral("About ") + ProductTitle(), {361, 277});
+    SetUpGameDialog(this, "frmAbout",
+                    QCoreApplication::translate("AboutDialog", "About %1").arg(ProductTitle()),
+                    {361, 277});
 
     auto* infoLabel = new QLabel(info, this);
     infoLabel->setObjectName(QStringLiteral("lblInfo"));
@@ -51,8 +54,9 @@ AboutDialog::AboutDialog(const QString& info, const QString& stats, QWidget* par
     statsLabel->setGeometry(0, 192, 330, 36);
     statsLabel->move(CentredLeft(this, statsLabel->width()), statsLabel->y());
 
-    QPushButton* coolDude =
-        AddDialogButton(this, "cmdCoolDude", QStringLiteral("&Cool Dude"), QRect(0, 240, 77, 29));
+    QPushButton* coolDude = AddDialogButton(
+        this, "cmdCoolDude", QCoreApplication::translate("AboutDialog", "&Cool Dude"),
+        QRect(0, 240, 77, 29));
     coolDude->move(CentredLeft(this, coolDude->width()), coolDude->y());
     coolDude->setDefault(true);
     connect(coolDude, &QPushButton::clicked, this, &QDialog::accept);

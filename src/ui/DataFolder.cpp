@@ -78,18 +78,23 @@ QString MissingDataMessage(const DataFolder& data) {
         return {};
     const bool none = data.Missing.size() == DataFileNames().size();
     // Shown as every failing start-up step is: an error number of the game's own, then why.
-    QString text = QStringLiteral("Error 1100\n");
-    text += none ? QStringLiteral("%1 cannot find its data files (sounds and pictures).\n")
-                       .arg(ProductTitle())
-                 : QStringLiteral("%1 cannot find these data files:\n%2\n")
-                       .arg(ProductTitle(), data.Missing.join(QStringLiteral(", ")));
-    text += data.LookedIn.size() == 1 ? QStringLiteral("\nLooked in:\n")
-                                      : QStringLiteral("\nLooked in, in this order:\n");
+    QString text =
+        none ? QCoreApplication::translate("DataFolder",
+                                           "%1 cannot find its data files (sounds and pictures).\n")
+                   .arg(ProductTitle())
+             : QCoreApplication::translate("DataFolder", "%1 cannot find these data files:\n%2\n")
+                   .arg(ProductTitle(), data.Missing.join(QStringLiteral(", ")));
+    text += data.LookedIn.size() == 1
+                ? QCoreApplication::translate("DataFolder", "\nLooked in:\n")
+                : QCoreApplication::translate("DataFolder", "\nLooked in, in this order:\n");
     for (const QString& folder : data.LookedIn)
         text += folder + QLatin1Char('\n');
-    text += QStringLiteral("\nThe game goes on with its built-in pictures in place of the missing "
-                           "ones and without the missing sounds.");
-    return text;
+    text += QCoreApplication::translate("DataFolder",
+                                        "\nThe game goes on with its built-in pictures in place "
+                                        "of the missing ones and without the missing sounds.");
+    // The rules' own form of a start-up error: "Error 1100", a line break, then why.
+    return QCoreApplication::translate("Messages", "Error %1\n%2")
+        .arg(QStringLiteral("1100"), text);
 }
 
 } // namespace quorvel

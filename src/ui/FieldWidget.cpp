@@ -4,6 +4,7 @@
 #include "game/Numbers.h"
 #include "ui/Fonts.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -106,7 +107,7 @@ FieldWidget::FieldWidget(SurfaceCanvas& canvas, QWidget* parent)
 void FieldWidget::ShowDarkness(bool show) {
     // Its font and its text are made ready the first time only: a game may never need them.
     if (show && blackLabel_->text().isEmpty()) {
-        blackLabel_->setText(QStringLiteral("One Second of Darkness"));
+        blackLabel_->setText(QCoreApplication::translate("FieldWidget", "One Second of Darkness"));
         blackLabel_->adjustSize();
         blackLabel_->move(black_->width() / 2 - blackLabel_->width() / 2,
                           height() / 2 - blackLabel_->height() / 2);

@@ -4,6 +4,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -33,7 +34,7 @@ QImage GameOverPicture() {
     p.setPen(Qt::black);
     p.setFont(GameFont(FontFace::Trebuchet, 30, true));
     p.drawText(QRect(depth, depth, 303 - 2 * depth, 104 - 2 * depth), Qt::AlignCenter,
-               QStringLiteral("Game Over"));
+               QCoreApplication::translate("GameDialogs", "Game Over"));
     return image;
 }
 
@@ -44,28 +45,30 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     picture->setGeometry(10, 8, 297, 113);
     picture->setPixmap(QPixmap::fromImage(GameOverPicture()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton* ok =
-        AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(94, 133, 129, 33));
+    QPushButton* ok = AddDialogButton(
+        this, "cmdOK", QCoreApplication::translate("GameDialogs", "&OK"), QRect(94, 133, 129, 33));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ContinueDialog::ContinueDialog(QWidget* parent) : QDialog(parent) {
-    SetUpGameDialog(this, "frmContinue", QStringLiteral("Continue?"), QSize(312, 206));
+    SetUpGameDialog(this, "frmContinue", QCoreApplication::translate("GameDialogs", "Continue?"),
+                    QSize(312, 206));
     auto* label = new QLabel(
-        QStringLiteral("Congratulations! You have made it through all 70 prelevels! All levels "
-                       "from this point forward will be computer generated. Would you like to "
-                       "continue? "),
+        QCoreApplication::translate(
+            "GameDialogs", "Congratulations! You have made it through all 70 prelevels! All "
+                           "levels from this point forward will be computer generated. Would you "
+                           "like to continue? "),
         this);
     label->setObjectName(QStringLiteral("lblContinue"));
     label->setGeometry(20, 8, 273, 145);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(DialogLabelFont());
-    QPushButton* yes =
-        AddDialogButton(this, "cmdYes", QStringLiteral("&Yes"), QRect(72, 168, 73, 25));
-    QPushButton* no =
-        AddDialogButton(this, "cmdNo", QStringLiteral("&No"), QRect(168, 168, 73, 25));
+    QPushButton* yes = AddDialogButton(
+        this, "cmdYes", QCoreApplication::translate("GameDialogs", "&Yes"), QRect(72, 168, 73, 25));
+    QPushButton* no = AddDialogButton(
+        this, "cmdNo", QCoreApplication::translate("GameDialogs", "&No"), QRect(168, 168, 73, 25));
     no->setDefault(true);
     no->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {

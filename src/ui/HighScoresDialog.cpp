@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -54,10 +55,6 @@ constexpr std::array<BrickSpot, 6> kBrickSpots{{
     {0, {445, 291}},
 }};
 
-QString FromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 HighScoreRow RowOf(const QTreeWidgetItem* item) {
     HighScoreRow row;
     for (int c = 0; c < HighScoreColumnCount; ++c)
@@ -92,7 +89,9 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent, const KeptGames*
     QTreeWidgetItem* headers = list_->headerItem();
     for (int c = 0; c < HighScoreColumnCount; ++c) {
         const ColumnLayout& column = kColumns[static_cast<std::size_t>(c)];
-        headers->setText(c, FromStd(kHighScoreHeaders[static_cast<std::size_t>(c)]));
+        headers->setText(
+            c, QCoreApplication::translate("HighScores",
+                                           kHighScoreHeaders[static_cast<std::size_t>(c)].data()));
         headers->setTextAlignment(c, column.Alignment);
         list_->setColumnWidth(c, column.Width);
     }
@@ -120,7 +119,9 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent, const KeptGames*
     }
 
     auto* note =
-        new QLabel(QStringLiteral("* Score was attained without using default settings"), this);
+        new QLabel(QCoreApplication::translate(
+                       "HighScoresDialog", "* Score was attained without using default settings"),
+                   this);
     note->setObjectName(QStringLiteral("lblNonDefaultScoring"));
     // Centred under the list as designed (113 to 410), and wider on both sides: the bold face
     // standing in for MS Sans Serif is wider than the one the box was drawn for, and the text
@@ -139,12 +140,15 @@ HighScoresDialog::HighScoresDialog(Game& game, QWidget* parent, const KeptGames*
         return button;
     };
     QPushButton* ok =
-        addButton("cmdOK", QStringLiteral("&OK"), QStringLiteral("Close this dialog"), 131);
-    QPushButton* clear = addButton("cmdClear", QStringLiteral("&Clear"),
-                                   QStringLiteral("Clear all high scores"), 221);
-    QPushButton* submit =
-        addButton("cmdSubmit", QStringLiteral("&Submit"),
-                  QStringLiteral("Submit a score to the High Score website"), 310);
+        addButton("cmdOK", QCoreApplication::translate("HighScoresDialog", "&OK"),
+                  QCoreApplication::translate("HighScoresDialog", "Close this dialog"), 131);
+    QPushButton* clear =
+        addButton("cmdClear", QCoreApplication::translate("HighScoresDialog", "&Clear"),
+                  QCoreApplication::translate("HighScoresDialog", "Clear all high scores"), 221);
+    QPushButton* submit = addButton(
+        "cmdSubmit", QCoreApplication::translate("HighScoresDialog", "&Submit"),
+        QCoreApplication::translate("HighScoresDialog", "Submit a score to the High Score website"),
+        310);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(clear, &QPushButton::clicked, this, &HighScoresDialog::OnClear);
     connect(submit, &QPushButton::clicked, this, &HighScoresDialog::SubmitRequested);
@@ -306,7 +310,11 @@ void HighScoresDialog::OnRowSelected() {
 }
 
 void HighScoresDialog::OnHeaderClicked(int section) {
-    const std::string header = list_->headerItem()->text(section).toStdString();
+    // The rules know the headers by their English names, whatever the list shows.
+    const std::string header =
+        section >= 0 && section < HighScoreColumnCount
+            ? std::string(kHighScoreHeaders[static_cast<std::size_t>(section)])
+            : list_->headerItem()->text(section).toStdString();
     SelectRank(SelectedRank);
     std::vector<HighScoreRow> rows = Rows();
     ClickHighScoreHeader(header, game_.State, sort_, rows);

@@ -5,6 +5,7 @@
 #include "ui/DialogStyle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -52,7 +53,8 @@ InfoLayout LayoutOf(InfoKind kind) {
 QString TextOf(InfoKind kind, const GameState& state) {
     switch (kind) {
     case InfoKind::FirstPlay:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "InfoDialog",
             "You can move the paddle using the keyboard or the mouse. You can switch between "
             "these two methods by opening the 'Key Mapping' dialog found under the 'Options' "
             "menu.\n\nYou may also remap which keys drive the mouse or how sensitive your paddle "
@@ -60,38 +62,43 @@ QString TextOf(InfoKind kind, const GameState& state) {
             "'mouse area'.\n\nYou can turn on or off mouse area guides from the 'Key Mapping' "
             "dialog.");
     case InfoKind::Options:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "InfoDialog",
             "The options dialog allows you to modify many aspects of game play. If you make "
             "changes to the 'Game Settings' section, your scores will not be eligible for the "
             "High Score web site. Clicking on the 'Default' command button will reset all "
             "settings to their original value making your scores again eligible or submission.");
     case InfoKind::KeyMapping:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "InfoDialog",
             "The Key Mapping dialog allows you to modify which keys control ball reflection, "
             "paddle movement and firing lasers. The 'Default' command button will return these  "
             "settings to their original values.");
     case InfoKind::Background:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "InfoDialog",
             "The following dialog allows you to easily change the background image to one of "
             "your choosing. It is recommended that you select an image which is about 950 x 650 "
             "pixels.");
     case InfoKind::NonDefaultSettings:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "InfoDialog",
             "The game is currently not using default settings. High scores attained using these "
             "settings will not be eligible for the high score web site. To return the game to "
             "it's default settings, open the 'Settings' dialog from the 'Options' menu.");
     case InfoKind::Scoring:
-        return QStringLiteral("Have you ever wondered how the scoring in %4 works? Well "
-                              "wonder no more! Here are the details:\n\nEvery time the ball "
-                              "collides with a brick you earn %1 points. Every time you catch a "
-                              "falling bonus with your paddle you are awarded %2 points. "
-                              "Finally, when you hit a brick with a laser you are awarded %3 "
-                              "points.\n\nWhen you are using a 'Narrow' paddle, playing in "
-                              "'Fast' mode or playing with your paddle in 'Reverse', all points "
-                              "are doubled. When a new level is started, you leave 'Reverse' "
-                              "mode, the paddle widens or the ball slows, point scoring can "
-                              "return to normal. As long as any one of the three modes is "
-                              "enabled doubled scoring will remain in effect.")
+        return QCoreApplication::translate(
+                   "InfoDialog", "Have you ever wondered how the scoring in %4 works? Well "
+                                 "wonder no more! Here are the details:\n\nEvery time the ball "
+                                 "collides with a brick you earn %1 points. Every time you catch a "
+                                 "falling bonus with your paddle you are awarded %2 points. "
+                                 "Finally, when you hit a brick with a laser you are awarded %3 "
+                                 "points.\n\nWhen you are using a 'Narrow' paddle, playing in "
+                                 "'Fast' mode or playing with your paddle in 'Reverse', all points "
+                                 "are doubled. When a new level is started, you leave 'Reverse' "
+                                 "mode, the paddle widens or the ball slows, point scoring can "
+                                 "return to normal. As long as any one of the three modes is "
+                                 "enabled doubled scoring will remain in effect.")
             .arg(state.BrickPoints)
             .arg(state.BonusPoints)
             .arg(state.LaserPoints)
@@ -132,7 +139,8 @@ void AddLaserDecorations(QWidget* dialog) {
 
 InfoDialog::InfoDialog(InfoKind kind, const GameState& state, QWidget* parent) : QDialog(parent) {
     const InfoLayout layout = LayoutOf(kind);
-    SetUpGameDialog(this, layout.ObjectName, ProductTitle() + QStringLiteral(" Info"),
+    SetUpGameDialog(this, layout.ObjectName,
+                    QCoreApplication::translate("InfoDialog", "%1 Info").arg(ProductTitle()),
                     layout.Client);
 
     if (kind == InfoKind::Scoring)
@@ -145,13 +153,15 @@ InfoDialog::InfoDialog(InfoKind kind, const GameState& state, QWidget* parent) :
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(DialogLabelFont());
 
-    doNotShowAgain_ = new QCheckBox(QStringLiteral("&Do not show this dialog in the future"), this);
+    doNotShowAgain_ = new QCheckBox(
+        QCoreApplication::translate("InfoDialog", "&Do not show this dialog in the future"), this);
     doNotShowAgain_->setObjectName(QStringLiteral("chkDoNotShowAgain"));
     doNotShowAgain_->setGeometry(layout.CheckBox);
     doNotShowAgain_->setFont(DialogButtonFont());
 
-    QPushButton* ok = AddDialogButton(this, "cmdOK", QStringLiteral("&Ok"),
-                                      QRect(layout.OkButton, QSize(73, 25)));
+    QPushButton* ok =
+        AddDialogButton(this, "cmdOK", QCoreApplication::translate("InfoDialog", "&Ok"),
+                        QRect(layout.OkButton, QSize(73, 25)));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         accepted_ = true;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,21 +39,31 @@ struct KeyRow {
     std::int16_t KeyMappingValues::*Key;
 };
 constexpr std::array<KeyRow, 7> kKeyRows{{
-    {{"lblLeftPaddle", "Move Paddle Left", "cboLeftPaddle", 216, 96},
+    {{"lblLeftPaddle", QT_TRANSLATE_NOOP("KeyMappingDialog", "Move Paddle Left"), "cboLeftPaddle",
+      216, 96},
      &KeyMappingValues::LeftPaddleKey},
-    {{"lblRightPaddle", "Move Paddle Right", "cboRightPaddle", 248, 97},
+    {{"lblRightPaddle", QT_TRANSLATE_NOOP("KeyMappingDialog", "Move Paddle Right"),
+      "cboRightPaddle", 248, 97},
      &KeyMappingValues::RightPaddleKey},
-    {{"lblFireLaser", "Fire Laser", "cboFireLaser", 120, 97}, &KeyMappingValues::FireLaserKey},
-    {{"lblAimLeft", "Aim Left", "cboAimLeft", 56, 97}, &KeyMappingValues::AimKeyLeft},
-    {{"lblAimRight", "Aim Right", "cboAimRight", 88, 97}, &KeyMappingValues::AimKeyRight},
-    {{"lblAimUp", "Aim Up", "cboAimUp", 24, 97}, &KeyMappingValues::AimKeyUp},
-    {{"lblAimRandom", "Aim Random", "cboAimRandom", 152, 97}, &KeyMappingValues::AimKeyRandom},
+    {{"lblFireLaser", QT_TRANSLATE_NOOP("KeyMappingDialog", "Fire Laser"), "cboFireLaser", 120, 97},
+     &KeyMappingValues::FireLaserKey},
+    {{"lblAimLeft", QT_TRANSLATE_NOOP("KeyMappingDialog", "Aim Left"), "cboAimLeft", 56, 97},
+     &KeyMappingValues::AimKeyLeft},
+    {{"lblAimRight", QT_TRANSLATE_NOOP("KeyMappingDialog", "Aim Right"), "cboAimRight", 88, 97},
+     &KeyMappingValues::AimKeyRight},
+    {{"lblAimUp", QT_TRANSLATE_NOOP("KeyMappingDialog", "Aim Up"), "cboAimUp", 24, 97},
+     &KeyMappingValues::AimKeyUp},
+    {{"lblAimRandom", QT_TRANSLATE_NOOP("KeyMappingDialog", "Aim Random"), "cboAimRandom", 152, 97},
+     &KeyMappingValues::AimKeyRandom},
 }};
-constexpr ListRow kPaddleSpeedRow{"lblPaddleSpeed", "Paddle speed: ", "cboPaddleSpeed", 184, 97};
+constexpr ListRow kPaddleSpeedRow{"lblPaddleSpeed",
+                                  QT_TRANSLATE_NOOP("KeyMappingDialog", "Paddle speed: "),
+                                  "cboPaddleSpeed", 184, 97};
 constexpr int kFastestPaddle = 20;
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A key's name as the lists show it, in the player's language.
+QString ShownKeyName(const KeyName& key) {
+    return QCoreApplication::translate("Keys", key.Name.data());
 }
 
 // The list position of a key code; -1, no selection, for a code the lists do not offer.
@@ -64,7 +75,7 @@ int KeyIndexOf(std::int16_t code) {
 }
 
 QLabel* MakeLabel(QWidget* frame, const ListRow& row) {
-    auto* label = new QLabel(QString::fromLatin1(row.Label), frame);
+    auto* label = new QLabel(QCoreApplication::translate("KeyMappingDialog", row.Label), frame);
     label->setObjectName(QString::fromLatin1(row.LabelName));
     label->setFont(DialogLabelFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -82,7 +93,7 @@ QComboBox* MakeList(QWidget* frame, const ListRow& row) {
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("KeyMappingDialog", text), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setFont(DialogLabelFont());
@@ -93,16 +104,19 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, QRe
 
 KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* parent)
     : QDialog(parent), current_(current) {
-    SetUpGameDialog(this, "frmKeyMapping", ProductTitle() + QStringLiteral(" Key Mapping"),
-                    QSize(378, 479));
+    SetUpGameDialog(
+        this, "frmKeyMapping",
+        QCoreApplication::translate("KeyMappingDialog", "%1 Key Mapping").arg(ProductTitle()),
+        QSize(378, 479));
 
-    QGroupBox* keys = AddDialogFrame(this, "frameKeyMapping", QStringLiteral("Key Mapping"),
+    QGroupBox* keys = AddDialogFrame(this, "frameKeyMapping",
+                                     QCoreApplication::translate("KeyMappingDialog", "Key Mapping"),
                                      QRect(8, 8, 361, 321));
     for (std::size_t k = 0; k < kKeyRows.size(); ++k) {
         QLabel* label = MakeLabel(keys, kKeyRows[k].Row);
         keyLists_[k] = MakeList(keys, kKeyRows[k].Row);
         for (const KeyName& key : kKeyNames)
-            keyLists_[k]->addItem(FromView(key.Name));
+            keyLists_[k]->addItem(ShownKeyName(key));
         if (k < paddleKeyLists_.size()) {
             paddleKeyLabels_[k] = label;
             paddleKeyLists_[k] = keyLists_[k];
@@ -112,33 +126,42 @@ KeyMappingDialog::KeyMappingDialog(const KeyMappingValues& current, QWidget* par
     paddleSpeed_ = MakeList(keys, kPaddleSpeedRow);
     for (int speed = 1; speed <= kFastestPaddle; ++speed)
         paddleSpeed_->addItem(QString::number(speed));
-    aimWithPaddle_ =
-        MakeCheckBox(keys, "chkAimWithPaddle", "Ai&m with the paddle", QRect(112, 280, 209, 25));
+    aimWithPaddle_ = MakeCheckBox(keys, "chkAimWithPaddle",
+                                  QT_TRANSLATE_NOOP("KeyMappingDialog", "Ai&m with the paddle"),
+                                  QRect(112, 280, 209, 25));
 
     auto* bricks = new QLabel(keys);
     bricks->setObjectName(QStringLiteral("picBricks"));
     bricks->setGeometry(32, 56, 81, 49);
     bricks->setPixmap(BrickPilePicture(FindDataFolder().Path, bricks->size()));
 
-    QGroupBox* mouse = AddDialogFrame(this, "frmMouseControl", QStringLiteral("Mouse Control"),
-                                      QRect(8, 336, 361, 81));
-    mouseControl_ = MakeCheckBox(mouse, "chkMouseControl",
-                                 "&Allow mouse to control paddle movement", QRect(32, 22, 321, 25));
-    showMouseGuide_ =
-        MakeCheckBox(mouse, "chkShowMouseGuide", "&Show mouse guide line ", QRect(32, 48, 321, 25));
+    QGroupBox* mouse = AddDialogFrame(
+        this, "frmMouseControl", QCoreApplication::translate("KeyMappingDialog", "Mouse Control"),
+        QRect(8, 336, 361, 81));
+    mouseControl_ = MakeCheckBox(
+        mouse, "chkMouseControl",
+        QT_TRANSLATE_NOOP("KeyMappingDialog", "&Allow mouse to control paddle movement"),
+        QRect(32, 22, 321, 25));
+    showMouseGuide_ = MakeCheckBox(mouse, "chkShowMouseGuide",
+                                   QT_TRANSLATE_NOOP("KeyMappingDialog", "&Show mouse guide line "),
+                                   QRect(32, 48, 321, 25));
     connect(mouseControl_, &QCheckBox::toggled, this, &KeyMappingDialog::OnMouseControlChanged);
 
-    QPushButton* ok = AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(73, 440, 73, 25));
+    QPushButton* ok =
+        AddDialogButton(this, "cmdOK", QCoreApplication::translate("KeyMappingDialog", "&OK"),
+                        QRect(73, 440, 73, 25));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         answer_ = ShownValues(current_);
         accept();
     });
-    QPushButton* defaults =
-        AddDialogButton(this, "cmdDefault", QStringLiteral("&Default"), QRect(161, 440, 73, 25));
+    QPushButton* defaults = AddDialogButton(
+        this, "cmdDefault", QCoreApplication::translate("KeyMappingDialog", "&Default"),
+        QRect(161, 440, 73, 25));
     connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultKeyMapping()); });
-    QPushButton* cancel =
-        AddDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(249, 440, 73, 25));
+    QPushButton* cancel = AddDialogButton(
+        this, "cmdCancel", QCoreApplication::translate("KeyMappingDialog", "&Cancel"),
+        QRect(249, 440, 73, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowValues(current_);
@@ -163,10 +186,11 @@ KeyMappingValues KeyMappingDialog::ShownValues(const KeyMappingValues& kept) con
     // A stored speed the list does not offer leaves it without a selection and is kept.
     if (paddleSpeed_->currentIndex() >= 0)
         values.PaddleSpeed = static_cast<std::int16_t>(paddleSpeed_->currentText().toInt());
+    // The lists hold the keys in table order, whatever language names them.
     for (std::size_t k = 0; k < kKeyRows.size(); ++k)
-        if (const std::optional<std::int16_t> code =
-                KeyCodeOf(keyLists_[k]->currentText().toStdString()))
-            values.*kKeyRows[k].Key = *code;
+        if (const int index = keyLists_[k]->currentIndex();
+            index >= 0 && static_cast<std::size_t>(index) < kKeyNames.size())
+            values.*kKeyRows[k].Key = kKeyNames[static_cast<std::size_t>(index)].Code;
     return values;
 }
 

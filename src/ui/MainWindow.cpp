@@ -10,6 +10,7 @@
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
 #include "ui/Gamepad.h"
+#include "ui/Language.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
 #include "ui/ReplayFiles.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,6 +41,11 @@ namespace {
 
 QString Caption(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The Play and Reset captions are English in the view state, as the rules compare them.
+QString TranslatedCaption(const std::string& text) {
+    return QCoreApplication::translate("Game", text.c_str());
 }
 
 } // namespace
@@ -63,6 +70,7 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     // drawn.
     InstallShapeSprites(canvas_);
     dialogs_.SetParent(this);
+    TranslateGameTexts();
     const auto sync = [this] { SyncView(); };
     if (playback)
         session_ = std::make_unique<ReplaySession>(*playback, playbackName, timers_, random_, sync,
@@ -250,12 +258,12 @@ void MainWindow::SyncView() {
     }
     if (playShown_ != view.PlayCaption) {
         playShown_ = view.PlayCaption;
-        play_->setText(Caption(view.PlayCaption));
+        play_->setText(TranslatedCaption(view.PlayCaption));
     }
     play_->setEnabled(view.PlayEnabled);
     if (resetShown_ != view.ResetCaption) {
         resetShown_ = view.ResetCaption;
-        reset_->setText(Caption(view.ResetCaption));
+        reset_->setText(TranslatedCaption(view.ResetCaption));
     }
     reset_->setEnabled(view.ResetEnabled);
     menus_->Sync(view);

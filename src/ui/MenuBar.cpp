@@ -4,6 +4,7 @@
 #include "game/Game.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,59 +12,88 @@ namespace quorvel {
 
 namespace {
 
+// Menu captions share the context of the game's own captions (Play, Reset, Exit).
+QString Translated(const char* caption) {
+    return QCoreApplication::translate("Game", caption);
+}
+
 constexpr MenuEntry kGameMenu[] = {
-    {"mnuPlay", "&Play", Qt::CTRL | Qt::Key_P, InputKind::Play, &ViewState::MenuPlay},
-    {"mnuReset", "&Reset", Qt::CTRL | Qt::Key_R, InputKind::Reset, &ViewState::MenuReset},
+    {"mnuPlay", QT_TRANSLATE_NOOP("Game", "&Play"), Qt::CTRL | Qt::Key_P, InputKind::Play,
+     &ViewState::MenuPlay},
+    {"mnuReset", QT_TRANSLATE_NOOP("Game", "&Reset"), Qt::CTRL | Qt::Key_R, InputKind::Reset,
+     &ViewState::MenuReset},
     {"mnuSepOne", nullptr},
-    {"mnuExit", "E&xit"},
+    {"mnuExit", QT_TRANSLATE_NOOP("Game", "E&xit")},
 };
 
 // The game decides the check marks; an entry only reports the click.
 constexpr MenuEntry kOptionsMenu[] = {
     {"mnuCheatMode",
-     "&Invulnerable Mode",
+     QT_TRANSLATE_NOOP("Game", "&Invulnerable Mode"),
      {},
      InputKind::InvulnerableMode,
      &ViewState::MenuCheatMode,
      true},
-    {"mnuDemoMode", "Demo &Mode", {}, InputKind::DemoMode, &ViewState::MenuDemoMode, true},
+    {"mnuDemoMode",
+     QT_TRANSLATE_NOOP("Game", "Demo &Mode"),
+     {},
+     InputKind::DemoMode,
+     &ViewState::MenuDemoMode,
+     true},
     {"mnuSepFour", nullptr},
-    {"mnuCustomBackground", "C&ustomize Background...", {}, InputKind::CustomizeBackground},
-    {"mnuSounds", "Play &Sounds", {}, InputKind::PlaySounds, &ViewState::MenuSounds, true},
+    {"mnuCustomBackground",
+     QT_TRANSLATE_NOOP("Game", "C&ustomize Background..."),
+     {},
+     InputKind::CustomizeBackground},
+    {"mnuSounds",
+     QT_TRANSLATE_NOOP("Game", "Play &Sounds"),
+     {},
+     InputKind::PlaySounds,
+     &ViewState::MenuSounds,
+     true},
     {"mnuSepThree", nullptr},
-    {"mnuKeyMapping", "&Key Mapping...", {}, InputKind::KeyMapping},
-    {"mnuSettings", "&Settings...", {}, InputKind::Settings},
+    {"mnuKeyMapping", QT_TRANSLATE_NOOP("Game", "&Key Mapping..."), {}, InputKind::KeyMapping},
+    {"mnuSettings", QT_TRANSLATE_NOOP("Game", "&Settings..."), {}, InputKind::Settings},
 };
 
 constexpr MenuEntry kHighScoresMenu[] = {
-    {"mnuClearHighScores", "&Clear High Scores", {}, InputKind::ClearHighScores},
-    {"mnuViewHighScores", "&View High Scores...", {}, InputKind::ViewHighScores},
+    {"mnuClearHighScores",
+     QT_TRANSLATE_NOOP("Game", "&Clear High Scores"),
+     {},
+     InputKind::ClearHighScores},
+    {"mnuViewHighScores",
+     QT_TRANSLATE_NOOP("Game", "&View High Scores..."),
+     {},
+     InputKind::ViewHighScores},
     {"mnuSepFive", nullptr},
-    {"mnuHigScoreWebSite", "Visit the &High Score Web Site...", {}, InputKind::HighScoreWebSite},
+    {"mnuHigScoreWebSite",
+     QT_TRANSLATE_NOOP("Game", "Visit the &High Score Web Site..."),
+     {},
+     InputKind::HighScoreWebSite},
 };
 
 constexpr MenuEntry kHelpMenu[] = {
-    {"mnuRules", "R&ules...", {}, InputKind::Rules},
+    {"mnuRules", QT_TRANSLATE_NOOP("Game", "R&ules..."), {}, InputKind::Rules},
     {"mnuSepTwo", nullptr},
-    {"mnuAbout", "&About...", {}, InputKind::About},
+    {"mnuAbout", QT_TRANSLATE_NOOP("Game", "&About..."), {}, InputKind::About},
 };
 
 } // namespace
 
 const std::array<MenuDefinition, 4> kMenus{{
-    {"mnuGame", "&Game", kGameMenu},
-    {"mnuOption", "&Options", kOptionsMenu},
-    {"mnuHighScores", "&High Scores", kHighScoresMenu},
-    {"mnuHelp", "&Help", kHelpMenu},
+    {"mnuGame", QT_TRANSLATE_NOOP("Game", "&Game"), kGameMenu},
+    {"mnuOption", QT_TRANSLATE_NOOP("Game", "&Options"), kOptionsMenu},
+    {"mnuHighScores", QT_TRANSLATE_NOOP("Game", "&High Scores"), kHighScoresMenu},
+    {"mnuHelp", QT_TRANSLATE_NOOP("Game", "&Help"), kHelpMenu},
 }};
 
 MenuBar::MenuBar(QMenuBar* bar, std::function<void(const MenuEntry&)> run) {
     for (const MenuDefinition& definition : kMenus) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(definition.Caption));
+        QMenu* menu = bar->addMenu(Translated(definition.Caption));
         menu->setObjectName(QString::fromLatin1(definition.ObjectName));
         for (const MenuEntry& entry : definition.Entries) {
-            QAction* action = entry.Caption ? menu->addAction(QString::fromLatin1(entry.Caption))
-                                            : menu->addSeparator();
+            QAction* action =
+                entry.Caption ? menu->addAction(Translated(entry.Caption)) : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(entry.ObjectName));
             if (!entry.Caption)
                 continue;
@@ -98,7 +128,7 @@ void MenuBar::Sync(const ViewState& view) {
     }
     if (play_ && playShown_ != view.PlayCaption) {
         playShown_ = view.PlayCaption;
-        play_->setText(QString::fromStdString(view.PlayCaption));
+        play_->setText(Translated(view.PlayCaption.c_str()));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/UserNameDialog.h"
 #include "ui/WebPage.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -116,10 +117,12 @@ void QtDialogs::ShowRules(const std::string& text) {
 
 std::string QtDialogs::ChooseBackgroundFile(const std::string& folder) {
     // The first type is the one selected; cancelling gives an empty name.
-    const QString filters = QStringLiteral("Bitmap Files (*.bmp);;GIF Files (*.gif);;"
-                                           "JPEG Files (*.jpg);;Windows MetaFiles (*.wmf)");
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Select Background image"),
-                                        QString::fromStdString(folder), filters)
+    const QString filters =
+        QCoreApplication::translate("QtDialogs", "Bitmap Files (*.bmp);;GIF Files (*.gif);;JPEG "
+                                                 "Files (*.jpg);;Windows MetaFiles (*.wmf)");
+    return QFileDialog::getOpenFileName(
+               parent_, QCoreApplication::translate("QtDialogs", "Select Background image"),
+               QString::fromStdString(folder), filters)
         .toStdString();
 }
 

@@ -49,10 +49,10 @@ bool ReplaySession::OwnKey(int key, bool down) {
 }
 
 QString ReplaySession::Title(const QString& gameTitle) const {
-    const char* state = playback_->Ended()    ? "ended"
-                        : playback_->Paused() ? "paused"
+    const char* state = playback_->Ended()    ? QT_TRANSLATE_NOOP("Replay", "ended")
+                        : playback_->Paused() ? QT_TRANSLATE_NOOP("Replay", "paused")
                         : playback_->Fast()   ? "4x"
-                                              : "playing";
+                                              : QT_TRANSLATE_NOOP("Replay", "playing");
     QString text = QCoreApplication::translate("Replay", state);
     if (!checker_.Difference().empty())
         text += QCoreApplication::translate("Replay", ", differs from its recording");

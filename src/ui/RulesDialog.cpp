@@ -3,6 +3,7 @@
 
 #include "ui/DialogStyle.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -29,8 +30,10 @@ constexpr int kButtonGap = 13;
 } // namespace
 
 RulesDialog::RulesDialog(const QString& text, QWidget* parent) : QDialog(parent) {
-    SetUpGameDialog(this, "frmRules", ProductTitle() + QStringLiteral(" Rules and Game Tips"),
-                    kInitialClient);
+    SetUpGameDialog(
+        this, "frmRules",
+        QCoreApplication::translate("RulesDialog", "%1 Rules and Game Tips").arg(ProductTitle()),
+        kInitialClient);
     // Unlike the other dialogs this one can be resized.
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setMinimumSize(kMinimumClient);
@@ -53,7 +56,7 @@ RulesDialog::RulesDialog(const QString& text, QWidget* parent) : QDialog(parent)
     rules_->setPalette(colours);
     rules_->setGeometry(7, kRulesTop, 409, 233);
 
-    coolDude_ = new QPushButton(QStringLiteral("&Cool Dude"), this);
+    coolDude_ = new QPushButton(QCoreApplication::translate("RulesDialog", "&Cool Dude"), this);
     coolDude_->setObjectName(QStringLiteral("cmdCoolDude"));
     coolDude_->setFont(DialogButtonFont());
     coolDude_->resize(89, 33);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,20 +30,21 @@ struct SettingRow {
     std::int16_t GameSettingsValues::*Value;
 };
 constexpr std::array<SettingRow, 7> kRows{{
-    {"lblLevel", "Starting level: ", "cboLevel", "Initial Level", 24,
-     &GameSettingsValues::InitialLevel},
-    {"lblBallSpeed", "Starting ball speed: ", "cboBallSpeed", "Ball Speed", 56,
-     &GameSettingsValues::BallSpeed},
-    {"lblBonusSpeed", "Bonus falling speed: ", "cboBonusSpeed", "Bonus Speed", 88,
-     &GameSettingsValues::BonusSpeed},
-    {"lblLives", "Starting number of lives: ", "cboLives", "Initial Balls", 119,
-     &GameSettingsValues::InitialBalls},
-    {"lblLasers", "Starting number of lasers: ", "cboLasers", "Initial Lasers", 152,
-     &GameSettingsValues::InitialLasers},
-    {"lblOdds", "Odds of receiving a bonus: 1 in", "cboOdds", "Bonus Odds", 184,
-     &GameSettingsValues::BonusOdds},
-    {"lblPaddleHits", "Paddle collisions before bricks drop: ", "cboPaddleHits",
-     "Paddle Collisions Before Drop", 216, &GameSettingsValues::PaddleHitsBeforeDrop},
+    {"lblLevel", QT_TRANSLATE_NOOP("SettingsDialog", "Starting level: "), "cboLevel",
+     "Initial Level", 24, &GameSettingsValues::InitialLevel},
+    {"lblBallSpeed", QT_TRANSLATE_NOOP("SettingsDialog", "Starting ball speed: "), "cboBallSpeed",
+     "Ball Speed", 56, &GameSettingsValues::BallSpeed},
+    {"lblBonusSpeed", QT_TRANSLATE_NOOP("SettingsDialog", "Bonus falling speed: "), "cboBonusSpeed",
+     "Bonus Speed", 88, &GameSettingsValues::BonusSpeed},
+    {"lblLives", QT_TRANSLATE_NOOP("SettingsDialog", "Starting number of lives: "), "cboLives",
+     "Initial Balls", 119, &GameSettingsValues::InitialBalls},
+    {"lblLasers", QT_TRANSLATE_NOOP("SettingsDialog", "Starting number of lasers: "), "cboLasers",
+     "Initial Lasers", 152, &GameSettingsValues::InitialLasers},
+    {"lblOdds", QT_TRANSLATE_NOOP("SettingsDialog", "Odds of receiving a bonus: 1 in"), "cboOdds",
+     "Bonus Odds", 184, &GameSettingsValues::BonusOdds},
+    {"lblPaddleHits", QT_TRANSLATE_NOOP("SettingsDialog", "Paddle collisions before bricks drop: "),
+     "cboPaddleHits", "Paddle Collisions Before Drop", 216,
+     &GameSettingsValues::PaddleHitsBeforeDrop},
 }};
 constexpr int kLabelRight = 282;
 constexpr int kListLeft = 291;
@@ -53,15 +55,18 @@ constexpr int kListHeight = 21;
 
 SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply, QWidget* parent)
     : QDialog(parent), current_(current), canApply_(canApply) {
-    SetUpGameDialog(this, "frmOptions", ProductTitle() + QStringLiteral(" Settings"),
-                    QSize(378, 374));
+    SetUpGameDialog(
+        this, "frmOptions",
+        QCoreApplication::translate("SettingsDialog", "%1 Settings").arg(ProductTitle()),
+        QSize(378, 374));
 
-    QGroupBox* frame = AddDialogFrame(this, "frmGameSettings", QStringLiteral("Game Settings"),
-                                      QRect(8, 8, 361, 281));
+    QGroupBox* frame = AddDialogFrame(
+        this, "frmGameSettings", QCoreApplication::translate("SettingsDialog", "Game Settings"),
+        QRect(8, 8, 361, 281));
 
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         const SettingRow& row = kRows[k];
-        auto* label = new QLabel(QString::fromLatin1(row.Label), frame);
+        auto* label = new QLabel(QCoreApplication::translate("SettingsDialog", row.Label), frame);
         label->setObjectName(QString::fromLatin1(row.LabelName));
         label->setFont(DialogLabelFont());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -79,7 +84,9 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
         lists_[k] = list;
     }
 
-    accelerate_ = new QCheckBox(QStringLiteral("&Ball speed increases during game play"), frame);
+    accelerate_ = new QCheckBox(
+        QCoreApplication::translate("SettingsDialog", "&Ball speed increases during game play"),
+        frame);
     accelerate_->setObjectName(QStringLiteral("chkBallAccelration"));
     accelerate_->setGeometry(32, 248, 289, 17);
     accelerate_->setFont(DialogLabelFont());
@@ -89,20 +96,24 @@ SettingsDialog::SettingsDialog(const GameSettingsValues& current, bool canApply,
     bricks->setGeometry(40, 72, 89, 41);
     bricks->setPixmap(BrickPilePicture(FindDataFolder().Path, bricks->size()));
 
-    unhideInfo_ = new QCheckBox(QStringLiteral("&Show all informational dialogs"), this);
+    unhideInfo_ = new QCheckBox(
+        QCoreApplication::translate("SettingsDialog", "&Show all informational dialogs"), this);
     unhideInfo_->setObjectName(QStringLiteral("chkUnhideInfo"));
     unhideInfo_->setGeometry(84, 300, 209, 25);
     unhideInfo_->setFont(GameFont(FontFace::Trebuchet, 9.75, false));
 
-    ok_ = AddDialogButton(this, "cmdOK", QStringLiteral("&OK"), QRect(64, 336, 73, 25));
+    ok_ = AddDialogButton(this, "cmdOK", QCoreApplication::translate("SettingsDialog", "&OK"),
+                          QRect(64, 336, 73, 25));
     ok_->setDefault(true);
     ok_->setEnabled(canApply_);
     connect(ok_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
-    auto* defaults =
-        AddDialogButton(this, "cmdDefault", QStringLiteral("&Default"), QRect(152, 336, 73, 25));
+    auto* defaults = AddDialogButton(this, "cmdDefault",
+                                     QCoreApplication::translate("SettingsDialog", "&Default"),
+                                     QRect(152, 336, 73, 25));
     connect(defaults, &QPushButton::clicked, this, [this] { ShowValues(DefaultGameSettings()); });
     auto* cancel =
-        AddDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(240, 336, 73, 25));
+        AddDialogButton(this, "cmdCancel", QCoreApplication::translate("SettingsDialog", "&Cancel"),
+                        QRect(240, 336, 73, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowValues(current_);

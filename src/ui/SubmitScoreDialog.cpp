@@ -7,6 +7,7 @@
 #include "ui/QuietLauncherWarnings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -116,11 +117,12 @@ QString BuiltSubmissionAddress() {
     return QStringLiteral(QUORVEL_SUBMISSION_ADDRESS);
 }
 
-const char* const kNoSubmissionAddressMessage =
+const char* const kNoSubmissionAddressMessage = QT_TRANSLATE_NOOP(
+    "SubmitScoreDialog",
     "This copy of Quorvel was built without an address for high scores, so it cannot send your "
     "score. Whoever builds the game sets the address with the CMake setting "
     "QUORVEL_SUBMISSION_ADDRESS, for example: cmake "
-    "-DQUORVEL_SUBMISSION_ADDRESS=scores@example.org";
+    "-DQUORVEL_SUBMISSION_ADDRESS=scores@example.org");
 
 SubmitScoreDialog::SubmitScoreDialog(const std::vector<HighScoreRow>& rows, Store& store,
                                      QWidget* parent, QString address,
@@ -138,15 +140,17 @@ void SubmitScoreDialog::BuildControls() {
     const QString recipient = ToQ(kSubmissionRecipientName);
     const QFont fieldFont = DialogButtonFont();
 
-    auto* info = new QLabel(
-        QStringLiteral("Please verify the information below. After making any changes click on "
+    auto* info =
+        new QLabel(QCoreApplication::translate(
+                       "SubmitScoreDialog",
+                       "Please verify the information below. After making any changes click on "
                        "the 'Submit' command button. This will e-mail the high score data to %1 "
                        "for posting on the %2 High Score Web Page. At a minimum, please include "
                        "your name and score. Note that you must meet the minimum required score "
                        "before it will be posted to the web. The minimum score is posted on the "
                        "website. Click on 'Cancel' to cancel this operation.")
-            .arg(recipient, ProductTitle()),
-        this);
+                       .arg(recipient, ProductTitle()),
+                   this);
     info->setObjectName(QStringLiteral("lblInfo"));
     info->setGeometry(10, 8, 393, 137);
     info->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -162,22 +166,34 @@ void SubmitScoreDialog::BuildControls() {
     infoPalette.setColor(QPalette::WindowText, Qt::black);
     info->setPalette(infoPalette);
 
-    AddLabel(this, "lblName", QStringLiteral("Name:"), {34, 164}, fieldFont);
-    name_ = AddTextBox(this, "txtName", {122, 160}, QStringLiteral("Enter your name"));
-    AddLabel(this, "lblScore", QStringLiteral("Score:"), {34, 194}, fieldFont);
-    score_ = AddTextBox(this, "txtScore", {122, 190}, QStringLiteral("Enter your high score"));
-    AddLabel(this, "lblLevel", QStringLiteral("Level:"), {32, 225}, fieldFont);
+    AddLabel(this, "lblName", QCoreApplication::translate("SubmitScoreDialog", "Name:"), {34, 164},
+             fieldFont);
+    name_ = AddTextBox(this, "txtName", {122, 160},
+                       QCoreApplication::translate("SubmitScoreDialog", "Enter your name"));
+    AddLabel(this, "lblScore", QCoreApplication::translate("SubmitScoreDialog", "Score:"),
+             {34, 194}, fieldFont);
+    score_ = AddTextBox(this, "txtScore", {122, 190},
+                        QCoreApplication::translate("SubmitScoreDialog", "Enter your high score"));
+    AddLabel(this, "lblLevel", QCoreApplication::translate("SubmitScoreDialog", "Level:"),
+             {32, 225}, fieldFont);
     level_ = AddList(this, "cboLevel", {122, 221});
-    AddLabel(this, "lblHometown", QStringLiteral("Home Town:"), {34, 254}, fieldFont);
-    homeTown_ = AddTextBox(this, "txtHomeTown", {122, 251}, QStringLiteral("Enter your home town"));
-    AddLabel(this, "lblState", QStringLiteral("State:"), {34, 284}, fieldFont);
+    AddLabel(this, "lblHometown", QCoreApplication::translate("SubmitScoreDialog", "Home Town:"),
+             {34, 254}, fieldFont);
+    homeTown_ =
+        AddTextBox(this, "txtHomeTown", {122, 251},
+                   QCoreApplication::translate("SubmitScoreDialog", "Enter your home town"));
+    AddLabel(this, "lblState", QCoreApplication::translate("SubmitScoreDialog", "State:"),
+             {34, 284}, fieldFont);
     state_ = AddList(this, "cboState", {122, 282});
-    state_->setToolTip(QStringLiteral("Select your state"));
-    AddLabel(this, "lblCountry", QStringLiteral("Country:"), {33, 316}, fieldFont);
-    country_ = AddTextBox(this, "txtCountry", {122, 312}, QStringLiteral("Enter your Country"));
+    state_->setToolTip(QCoreApplication::translate("SubmitScoreDialog", "Select your state"));
+    AddLabel(this, "lblCountry", QCoreApplication::translate("SubmitScoreDialog", "Country:"),
+             {33, 316}, fieldFont);
+    country_ = AddTextBox(this, "txtCountry", {122, 312},
+                          QCoreApplication::translate("SubmitScoreDialog", "Enter your Country"));
 
-    AddLabel(this, "lblSample", QStringLiteral("Your listing will look like:"), {11, 349},
-             DialogLabelFont());
+    AddLabel(this, "lblSample",
+             QCoreApplication::translate("SubmitScoreDialog", "Your listing will look like:"),
+             {11, 349}, DialogLabelFont());
     sampleBox_ = new QTextEdit(this);
     sampleBox_->setObjectName(QStringLiteral("txtSample"));
     sampleBox_->setGeometry(11, 368, 393, 49);
@@ -185,12 +201,14 @@ void SubmitScoreDialog::BuildControls() {
     sampleBox_->setAcceptRichText(false);
     sampleBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sampleBox_->setFont(DialogLabelFont());
-    sampleBox_->setToolTip(QStringLiteral("Sample listing"));
+    sampleBox_->setToolTip(QCoreApplication::translate("SubmitScoreDialog", "Sample listing"));
     QPalette samplePalette = sampleBox_->palette();
     samplePalette.setColor(QPalette::Base, samplePalette.color(QPalette::Button));
     sampleBox_->setPalette(samplePalette);
 
-    AddLabel(this, "lblOther", QStringLiteral("Additional comments for %1:").arg(recipient),
+    AddLabel(this, "lblOther",
+             QCoreApplication::translate("SubmitScoreDialog", "Additional comments for %1:")
+                 .arg(recipient),
              {11, 429}, DialogLabelFont());
     comments_ = new QPlainTextEdit(this);
     comments_->setObjectName(QStringLiteral("txtOther"));
@@ -199,10 +217,14 @@ void SubmitScoreDialog::BuildControls() {
     comments_->setTabChangesFocus(true);
     comments_->setFont(fieldFont);
     comments_->setToolTip(
-        QStringLiteral("Place additional information you want to send to %1 here").arg(recipient));
+        QCoreApplication::translate("SubmitScoreDialog",
+                                    "Place additional information you want to send to %1 here")
+            .arg(recipient));
 
-    submit_ = AddButton(this, "cmdSubmit", QStringLiteral("&Submit"), {82, 512});
-    auto* cancel = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), {231, 512});
+    submit_ = AddButton(this, "cmdSubmit",
+                        QCoreApplication::translate("SubmitScoreDialog", "&Submit"), {82, 512});
+    auto* cancel = AddButton(
+        this, "cmdCancel", QCoreApplication::translate("SubmitScoreDialog", "&Cancel"), {231, 512});
 
     for (QLineEdit* box : {name_, score_, homeTown_, country_})
         box->installEventFilter(this);
@@ -245,7 +267,9 @@ void SubmitScoreDialog::Open(const std::vector<HighScoreRow>& rows) {
     } else {
         name_->clear();
         score_->setText(QStringLiteral("0"));
-        QMessageBox::information(this, ProductTitle(), ToQ(kNoValidScoresMessage));
+        QMessageBox::information(
+            this, ProductTitle(),
+            QCoreApplication::translate("HighScores", kNoValidScoresMessage.data()));
         submit_->setEnabled(false);
     }
 
@@ -343,8 +367,9 @@ void SubmitScoreDialog::Send() {
     // A build's missing setting, not a failure of the player's mail: said as such, and the
     // dialog stays as it is.
     if (address_.isEmpty()) {
-        QMessageBox::information(this, ProductTitle(),
-                                 QString::fromLatin1(kNoSubmissionAddressMessage));
+        QMessageBox::information(
+            this, ProductTitle(),
+            QCoreApplication::translate("SubmitScoreDialog", kNoSubmissionAddressMessage));
         return;
     }
     const QString body =
@@ -356,7 +381,7 @@ void SubmitScoreDialog::Send() {
     // the game; it is given its arguments as a list, never a command line to interpret.
     const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     bool handedOff = false;
-    QString sent = ToQ(kSubmissionSentMessage);
+    QString sent = QCoreApplication::translate("HighScores", kSubmissionSentMessage.data());
     if (!xdgEmail.isEmpty()) {
         QStringList args;
         if (!game.isEmpty())

@@ -7,6 +7,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/Fonts.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +21,9 @@ namespace quorvel {
 
 namespace {
 
+// The name dialog's texts are the rules' own, translated here.
 QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("HighScores", text.data());
 }
 
 // A little wall of the game's three bricks, 89 x 81, bottom row maroon and top row pink. A
@@ -83,7 +85,7 @@ UserNameDialog::UserNameDialog(const QString& current, QWidget* parent) : QDialo
     name_->selectAll();
     name_->setFocus();
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("UserNameDialog", "&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(142, 144, 73, 25);
     ok->setFont(sansSerif);

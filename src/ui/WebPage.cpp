@@ -4,6 +4,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/QuietLauncherWarnings.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -11,16 +12,17 @@
 
 namespace quorvel {
 
-const char* const kNoHighScorePageMessage =
+const char* const kNoHighScorePageMessage = QT_TRANSLATE_NOOP(
+    "WebPage",
     "This copy of Quorvel was built without the address of a high score web site, so there is "
     "no page to open. Whoever builds the game sets the address with the CMake setting "
     "QUORVEL_HIGH_SCORE_PAGE_ADDRESS, for example: "
-    "cmake -DQUORVEL_HIGH_SCORE_PAGE_ADDRESS=https://example.org/QuorvelHighScores.htm";
+    "cmake -DQUORVEL_HIGH_SCORE_PAGE_ADDRESS=https://example.org/QuorvelHighScores.htm");
 
 void ShowHighScorePage(QWidget* owner, const QString& address) {
     if (address.isEmpty()) {
         QMessageBox::information(owner, ProductTitle(),
-                                 QString::fromLatin1(kNoHighScorePageMessage));
+                                 QCoreApplication::translate("WebPage", kNoHighScorePageMessage));
         return;
     }
     ShowWebPage(owner, address);
@@ -39,13 +41,14 @@ void ShowWebPage(QWidget* owner, const QString& address) {
     // A registered handler or a started browser would have succeeded above; without the
     // desktop's opener there was nothing to start the page with.
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
-        QMessageBox::warning(owner, ProductTitle(),
-                             QStringLiteral("Unable to find default web Browser"));
+        QMessageBox::warning(
+            owner, ProductTitle(),
+            QCoreApplication::translate("WebPage", "Unable to find default web Browser"));
         return;
     }
-    QMessageBox::warning(owner, ProductTitle(),
-                         QStringLiteral("Unable to open web page '") + address +
-                             QStringLiteral("'."));
+    QMessageBox::warning(
+        owner, ProductTitle(),
+        QCoreApplication::translate("WebPage", "Unable to open web page '%1'.").arg(address));
 }
 
 } // namespace quorvel

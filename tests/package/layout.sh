@@ -22,6 +22,8 @@ expected=(
     share/quorvel/HitEdge.wav share/quorvel/HitPaddle.wav share/quorvel/HitaBrick1.wav
     share/quorvel/HitaBrick32.wav share/quorvel/Laser.wav share/quorvel/LevelComplete.wav
     share/quorvel/Slide.wav
+    share/quorvel/translations/quorvel_de.qm share/quorvel/translations/quorvel_es.qm
+    share/quorvel/translations/quorvel_fr.qm
 )
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -23,4 +23,12 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" "$dir/$id.metainfo
 grep -qx "Files: \*" "$dir/copyright" && grep -qx "License: GPL-3+" "$dir/copyright" &&
     grep -q "/usr/share/common-licenses/GPL-3" "$dir/copyright" ||
     { echo "FAIL: packaging/copyright does not put the game under GPL-3+" >&2; exit 1; }
+# The desktop and the software centres name and describe the game in each translated language.
+for lang in de es fr; do
+    grep -q "^GenericName\[$lang\]=" "$dir/$id.desktop" && grep -q "^Comment\[$lang\]=" "$dir/$id.desktop" ||
+        { echo "FAIL: the desktop entry lacks the $lang name or comment" >&2; exit 1; }
+    grep -q "<summary xml:lang=\"$lang\">" "$dir/$id.metainfo.xml" &&
+        grep -q "<p xml:lang=\"$lang\">" "$dir/$id.metainfo.xml" ||
+        { echo "FAIL: AppStream lacks the $lang summary or description" >&2; exit 1; }
+done
 echo "PASS"
