@@ -10,8 +10,8 @@ set(QUORVEL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/quorvel" CACHE STRING
 file(RELATIVE_PATH QUORVEL_DATA_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
      "/prefix/${QUORVEL_INSTALL_DATADIR}")
 set(QUORVEL_INSTALL_LIBDIR "lib/games/quorvel" CACHE STRING
-    "Folder of the modules the game opens at run time (its sound), in the prefix")
-file(RELATIVE_PATH QUORVEL_SOUND_MODULE_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
+    "Folder of the modules the game opens at run time (sound, gamepads), in the prefix")
+file(RELATIVE_PATH QUORVEL_MODULES_FROM_PROGRAM "/prefix/${QUORVEL_INSTALL_GAMESDIR}"
      "/prefix/${QUORVEL_INSTALL_LIBDIR}")
 # The icon theme's PNGs, drawn from the SVG by the build (src/ui) and installed (packaging/).
 set(QUORVEL_ICON_SVG ${CMAKE_SOURCE_DIR}/packaging/${QUORVEL_APP_ID}.svg)

@@ -4,7 +4,8 @@
 #  - CPU until the first painted window, against a bare Qt Widgets main window with a menu bar
 #    from the same build, and against that window showing the opening screen's texts in the
 #    game's faces (quorvel-startup-probe, starts in turn, medians of the pairs);
-#  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM);
+#  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
+#    with sounds on, played into a private PulseAudio null sink;
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed;
 #  - the spacing of the frames each window shows over the same seconds of demo mode and of
 #    LBreakout2's menu, watched through the X server (quorvel-frame-watch).
@@ -20,7 +21,7 @@
 #              second, a shorter sample cannot tell 0.7 % of a core from 0.8 %)
 set -euo pipefail
 
-usage() { sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; }
 if [ $# -lt 1 ] || [ "$1" = --help ] || [ "$1" = -h ]; then
     usage
     [ $# -ge 1 ] && exit 0 || exit 2
@@ -49,7 +50,9 @@ lbreakout=$(PATH="$PATH:/usr/games" command -v lbreakout2 || true)
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/tests/e2e/lib.sh"
 
-settings
+# What a player runs: sounds on (the default), played into a null sink of a private sound server.
+settings "Sounds/Play Sounds=True"
+start_pulse
 
 # CPU ticks (user + system, every thread) a process has used so far.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

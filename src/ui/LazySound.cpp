@@ -2,31 +2,21 @@
 #include "ui/LazySound.h"
 
 #include "ui/DataFolder.h"
+#include "ui/RuntimeModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
+#include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace quorvel {
 
-QStringList SoundModuleFiles(const QString& programFolder, const QString& installedFromProgram) {
-    const QDir program(programFolder);
-    const QString name = QString::fromLatin1(kSoundModuleName);
-    QStringList files{QDir::cleanPath(program.filePath(name))};
-    if (!installedFromProgram.isEmpty())
-        files << QDir::cleanPath(program.filePath(installedFromProgram + QLatin1Char('/') + name));
-    return files;
-}
-
 QStringList SoundModuleFiles() {
-    return SoundModuleFiles(QCoreApplication::applicationDirPath(),
-                            QStringLiteral(QUORVEL_SOUND_MODULE_FROM_PROGRAM));
+    return ModuleFiles(QString::fromLatin1(kSoundModuleName));
 }
 
-LazySound::LazySound(QStringList moduleFiles) : moduleFiles_(std::move(moduleFiles)) {}
+LazySound::LazySound(QStringList moduleFiles)
+    : moduleFiles_(std::move(moduleFiles)),
+      trace_(qEnvironmentVariableIsSet("QUORVEL_SOUND_TRACE")) {}
 
 LazySound::~LazySound() = default;
 
@@ -37,6 +27,13 @@ void LazySound::SetReportedMissing(std::string path) {
 }
 
 void LazySound::PlaySoundEffect(std::string_view path) {
+    if (trace_) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(stderr, "quorvel: effect asked for at %lld.%06ld: %.*s\n",
+                     static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                     static_cast<int>(path.size()), path.data());
+    }
     if (!opened_)
         Open();
     if (backEnd_)
@@ -45,35 +42,10 @@ void LazySound::PlaySoundEffect(std::string_view path) {
 
 void LazySound::Open() {
     opened_ = true;
-    QString file;
-    for (const QString& candidate : moduleFiles_)
-        if (QFileInfo(candidate).isFile()) {
-            file = candidate;
-            break;
-        }
-    if (file.isEmpty()) {
-        qWarning("quorvel: the sound module was not found (looked for %s); the game plays on "
-                 "without sound",
-                 qPrintable(moduleFiles_.join(QStringLiteral(", "))));
+    const auto create = reinterpret_cast<CreateSoundBackEndFunction>(OpenModule(
+        moduleFiles_, kCreateSoundBackEnd, "sound module", "the game plays on without sound"));
+    if (!create)
         return;
-    }
-    // Never unloaded: Qt Multimedia keeps threads and plug-ins of its own until the end.
-    QLibrary library(file);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        qWarning("quorvel: the sound module %s could not be opened (%s); the game plays on "
-                 "without sound",
-                 qPrintable(file), qPrintable(library.errorString()));
-        return;
-    }
-    const auto create =
-        reinterpret_cast<CreateSoundBackEndFunction>(library.resolve(kCreateSoundBackEnd));
-    if (!create) {
-        qWarning("quorvel: %s is not this version's sound module; the game plays on without "
-                 "sound",
-                 qPrintable(file));
-        return;
-    }
     QStringList effects;
     for (const QString& name : DataFileNames())
         if (name.endsWith(QLatin1String(".wav")))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound port the window hands the game. Qt Multimedia and the many libraries it loads live
+// The sound port the window hands the game. SDL's audio and the many libraries it loads live
 // in the sound module (SoundBackEnd.h), which is opened when the first effect is asked for:
 // the window paints without them, and a game played without sounds never loads them. A module
 // that cannot be found or opened is said once on stderr, and the game plays on in silence.
@@ -17,11 +17,7 @@
 
 namespace quorvel {
 
-// The files the sound module may be, in the order they are tried: beside the program (as in
-// the build folder), then in `programFolder`/`installedFromProgram`.
-QStringList SoundModuleFiles(const QString& programFolder, const QString& installedFromProgram);
-
-// The same for the running program, with the built-in way to its installed module folder.
+// The files the sound module may be, in the order they are tried (RuntimeModule.h).
 QStringList SoundModuleFiles();
 
 class LazySound final : public Sound {
@@ -44,6 +40,9 @@ class LazySound final : public Sound {
     std::vector<std::string> reportedMissing_;
     std::unique_ptr<SoundBackEnd> backEnd_;
     bool opened_ = false; // tried, whether or not it worked
+    // With QUORVEL_SOUND_TRACE set, the moment each effect is asked for goes to stderr, for
+    // tools/measure-sound.sh to match with what reaches the speaker.
+    bool trace_ = false;
 };
 
 } // namespace quorvel

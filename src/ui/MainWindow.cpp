@@ -9,6 +9,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/FieldWidget.h"
 #include "ui/Fonts.h"
+#include "ui/Gamepad.h"
 #include "ui/Language.h"
 #include "ui/LiveSession.h"
 #include "ui/MenuBar.h"
@@ -105,6 +106,13 @@ MainWindow::MainWindow(Store& store, const DataFolder& data, std::uint64_t seed,
     if (zoom_ != 100)
         ShowAtScale();
     SyncWindowEntries();
+    if (session_->TakesCommands()) {
+        gamepad_ = new Gamepad(
+            game_->State, [this](const InputEvent& event) { OnPadInput(event); }, this);
+        gamepad_->setObjectName(QStringLiteral("gamepad"));
+        // SDL and its libraries load after the first paint, never before it.
+        gamepad_->StartAfterFirstPaint(field_);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -525,6 +533,18 @@ void MainWindow::OnKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     Command([&] {
         Input(InputEvent{.Kind = InputKind::KeyDown, .Code = code, .Modifier = modifierHeld});
     });
+}
+
+void MainWindow::OnPadInput(const InputEvent& event) {
+    // A dialog has the player's attention, as it has the keyboard.
+    if (QApplication::activeModalWidget())
+        return;
+    if (event.Kind == InputKind::Play) {
+        if (play_->isEnabled())
+            play_->click();
+        return;
+    }
+    Command([&] { Input(event); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

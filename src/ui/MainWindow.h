@@ -30,6 +30,7 @@ class QShortcut;
 namespace quorvel {
 
 class FieldWidget;
+class Gamepad;
 class MenuBar;
 class ScaledView;
 class StatusPanel;
@@ -98,6 +99,8 @@ class MainWindow final : public QMainWindow {
     void CentreOnScreen();
     void OnResetButton();
     void OnKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // What a game controller does, given as keys and the Play button give it.
+    void OnPadInput(const InputEvent& event);
     // Runs a game command and renders its outcome.
     template <typename F> void Command(F&& f);
     // Passes input to the rules at the present moment of the game's clock.
@@ -148,6 +151,7 @@ class MainWindow final : public QMainWindow {
     QPushButton* play_ = nullptr;
     QPushButton* reset_ = nullptr;
     std::unique_ptr<MenuBar> menus_;
+    Gamepad* gamepad_ = nullptr; // live play only: a replay ignores the controllers
     // The captions as last shown, so that a sync converts and sets only what changed.
     std::string titleShown_;
     QString titleCaption_; // titleShown_ as Qt text

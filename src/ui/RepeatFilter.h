@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt messages said once: a warning repeated word for word (Qt Multimedia's "No audio device
-// detected", printed for every sound effect) tells nothing new after its first time.
+// Qt messages said once: a warning repeated word for word (a library's complaint printed for
+// every sound effect or every frame) tells nothing new after its first time.
 #pragma once
 
 namespace quorvel {

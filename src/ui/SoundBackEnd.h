@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game's sound module (quorvel-sound.so, built from QtSound) offers the program. The
-// module holds everything that needs Qt Multimedia, so the window opens without loading it and
-// its libraries, and a game played without sounds never loads them.
+// What the game's sound module (quorvel-sound.so, built from SdlSound) offers the program. The
+// module holds everything that needs SDL's audio, so the window opens without loading SDL and
+// its libraries, and a game played without sounds never starts an audio device.
 #pragma once
 
 #include "game/Ports.h"

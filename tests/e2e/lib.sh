@@ -144,6 +144,28 @@ start_display() {
     return 1
 }
 
+# Starts a private PulseAudio server whose one sink, "test", plays into nothing at 44.1 kHz; its
+# monitor, "test.monitor", records what the game plays. Exits 77 (skipped) where PulseAudio or
+# the tools to record and measure are missing. The server ends with the script.
+start_pulse() {
+    local tool
+    for tool in pulseaudio parec sox; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed, so real sound cannot be checked here"
+            exit 77
+        fi
+    done
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n --use-pid-file=yes \
+        --load="module-null-sink sink_name=test rate=44100" \
+        --load="module-native-protocol-unix auth-anonymous=1" >"$work/pulse.log" 2>&1 || {
+        echo "FAIL: the PulseAudio server did not start" >&2
+        cat "$work/pulse.log" >&2
+        exit 1
+    }
+    stop_pulse() { pulseaudio --kill >/dev/null 2>&1 || true; cleanup; }
+    trap stop_pulse EXIT
+}
+
 # Starts the game ($1, then its arguments) and waits for its window; sets $wid and $game_pid,
 # and focuses the window with the pointer over the field. On a busy machine the game's first
 # connection to a server that already answers xdotool is now and then refused ("could not

@@ -5,22 +5,7 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-for tool in pulseaudio parec sox; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed, so real sound cannot be checked here"
-        exit 77
-    fi
-done
-
-pulseaudio --daemonize=yes --exit-idle-time=-1 -n --use-pid-file=yes \
-    --load="module-null-sink sink_name=test rate=44100" \
-    --load="module-native-protocol-unix auth-anonymous=1" >"$work/pulse.log" 2>&1 || {
-    echo "FAIL: the PulseAudio server did not start" >&2
-    cat "$work/pulse.log" >&2
-    exit 1
-}
-stop_pulse() { pulseaudio --kill >/dev/null 2>&1 || true; cleanup; }
-trap stop_pulse EXIT
+start_pulse
 
 settings 'Play Options/Control Paddle with Mouse=False' 'Sounds/Play Sounds=True'
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sound effects are read once: the real game in demo mode, where edge, paddle, brick and laser
 # effects take turns, traced with strace. Every WAV file may be opened once, and no thread may
-# start once the effects have loaded. No audio device is needed: the files load all the same.
+# start once the effects have loaded. The effects load for the audio device, which a private
+# PulseAudio server gives.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
@@ -11,6 +12,7 @@ if ! command -v strace >/dev/null || ! strace -f -qq -e trace=none true 2>/dev/n
     exit 77
 fi
 
+start_pulse
 settings 'Sounds/Play Sounds=True'
 trace="$work/trace"
 cat >"$work/traced-game" <<SCRIPT
@@ -42,7 +44,7 @@ if ! grep -q '\.wav"' "$trace"; then
     cat "$work/game.log" >&2
     status=1
 fi
-# Loading the effects starts Qt's loader thread and the audio back end's; nothing later may.
+# Opening the audio device starts its thread (SDL's and the sound server's); nothing later may.
 late=$(awk '/\.wav"/ && !first { first = $2 }
             first && /clone3?\(/ && $2 > first + 1 { n++ }
             END { print n + 0 }' "$trace")

@@ -12,9 +12,10 @@ quorvel_1.0.0_"$(dpkg --print-architecture)".deb) ;;
 esac
 dpkg-deb --field "$deb" Package Version Maintainer Section Depends
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in qt6-wayland libqt6widgets6 libqt6multimedia6 libwmf fonts-wine fonts-paratype fonts-dejavu-core; do
+for needed in qt6-wayland libqt6widgets6 libsdl2-2.0-0 libwmf fonts-wine fonts-paratype fonts-dejavu-core; do
     case "$depends" in *"$needed"*) ;; *) echo "FAIL: Depends lacks $needed" >&2; exit 1 ;; esac
 done
+case "$depends" in *multimedia*) echo "FAIL: Depends names Qt Multimedia, which sound no longer uses" >&2; exit 1 ;; esac
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n 2p)" ] || { echo "FAIL: no long description" >&2; exit 1; }
 
 if command -v lintian >/dev/null; then

@@ -9,6 +9,7 @@ expected=(
     games/quorvel
     games/quorvel-sim
     lib/games/quorvel/quorvel-sound.so
+    lib/games/quorvel/quorvel-gamepad.so
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg

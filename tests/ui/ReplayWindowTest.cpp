@@ -37,56 +37,8 @@ namespace quorvel {
 namespace {
 
 using test::Find;
+using test::RecordingWindow;
 using test::WindowFixture;
-
-// A live window whose wall clock the test moves, keeping its replays in a folder of its own.
-struct RecordingWindow : WindowFixture {
-    QTemporaryDir Data;
-    std::int64_t Wall = 0;
-    MainWindow* W = nullptr;
-
-    RecordingWindow() {
-        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
-        Store.Write("Game Options", "Show Scoring Info", "False");
-        W = &Open();
-        W->Driver().SetWallClock([this] { return Wall; });
-    }
-    // Moves the wall clock on and lets the driver run what came due.
-    void Pass(std::int64_t ms) {
-        Wall += ms;
-        W->Driver().CatchUp();
-        QApplication::processEvents();
-    }
-    void Key(int key, bool down) {
-        if (down)
-            QTest::keyPress(W->Field(), static_cast<Qt::Key>(key));
-        else
-            QTest::keyRelease(W->Field(), static_cast<Qt::Key>(key));
-    }
-    // Gives a menu command; every dialog it opens stays open while the clock runs on `open`
-    // ms, then is closed.
-    void Dialog(const char* action, std::int64_t open) {
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [this, open] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                for (std::int64_t t = 0; t < open; t += 40)
-                    Pass(40);
-                modal->close();
-            }
-        });
-        closer.start(5);
-        Find<QAction>(W, action)->trigger();
-        closer.stop();
-        QApplication::processEvents();
-    }
-    std::vector<QString> Kept() {
-        const QDir dir(Data.path() + "/Quorvel/replays");
-        std::vector<QString> files;
-        for (const QString& name : dir.entryList({"game-*.replay"}, QDir::Files, QDir::Name))
-            files.push_back(dir.filePath(name));
-        return files;
-    }
-};
 
 std::string ReadAll(const QString& path) {
     QFile file(path);

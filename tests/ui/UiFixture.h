@@ -4,28 +4,35 @@
 #pragma once
 
 #include "sim/MemoryStore.h"
+#include "ui/FieldWidget.h"
 #include "ui/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quorvel::test {
 
-// One QApplication for the whole test program, on the offscreen platform.
+// One QApplication for the whole test program, on the offscreen platform, or on the one
+// QUORVEL_TEST_PLATFORM names (xcb, for the checks that drive the window on a real X server).
 inline QApplication& App() {
     static int argc = 1;
     static char name[] = "quorvel-ui-test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        // Kept when it names the offscreen platform with a screen of its own.
-        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("QUORVEL_TEST_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
         return new QApplication(argc, argv);
     }();
     return *app;
@@ -121,6 +128,55 @@ struct WindowFixture {
         Window->show();
         QApplication::processEvents();
         return *Window;
+    }
+};
+
+// A live window whose wall clock the test moves, keeping its replays in a folder of its own.
+struct RecordingWindow : WindowFixture {
+    QTemporaryDir Data;
+    std::int64_t Wall = 0;
+    MainWindow* W = nullptr;
+
+    RecordingWindow() {
+        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
+        Store.Write("Game Options", "Show Scoring Info", "False");
+        W = &Open();
+        W->Driver().SetWallClock([this] { return Wall; });
+    }
+    // Moves the wall clock on and lets the driver run what came due.
+    void Pass(std::int64_t ms) {
+        Wall += ms;
+        W->Driver().CatchUp();
+        QApplication::processEvents();
+    }
+    void Key(int key, bool down) {
+        if (down)
+            QTest::keyPress(W->Field(), static_cast<Qt::Key>(key));
+        else
+            QTest::keyRelease(W->Field(), static_cast<Qt::Key>(key));
+    }
+    // Gives a menu command; every dialog it opens stays open while the clock runs on `open`
+    // ms, then is closed.
+    void Dialog(const char* action, std::int64_t open) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [this, open] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                for (std::int64_t t = 0; t < open; t += 40)
+                    Pass(40);
+                modal->close();
+            }
+        });
+        closer.start(5);
+        Find<QAction>(W, action)->trigger();
+        closer.stop();
+        QApplication::processEvents();
+    }
+    std::vector<QString> Kept() {
+        const QDir dir(Data.path() + "/Quorvel/replays");
+        std::vector<QString> files;
+        for (const QString& name : dir.entryList({"game-*.replay"}, QDir::Files, QDir::Name))
+            files.push_back(dir.filePath(name));
+        return files;
     }
 };
 

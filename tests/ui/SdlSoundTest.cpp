@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound player on the offscreen platform, without an audio device: which effect is loaded,
-// kept and chosen to sound; and the module it is built into, opened by the window at the first
-// effect. Real playback is checked end to end (tests/e2e/sound.sh).
+// The sound player on SDL's dummy audio driver, which takes samples as a device would: which
+// effect is loaded, kept and chosen to sound, and what the device is given; and the module it
+// is built into, opened by the window at the first effect. Real playback is checked end to end
+// (tests/e2e/sound.sh).
 #include "UiFixture.h"
 
 #include "ui/DataFolder.h"
 #include "ui/LazySound.h"
-#include "ui/QtSound.h"
+#include "ui/RuntimeModule.h"
+#include "ui/SdlSound.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -39,91 +41,92 @@ struct EffectFolder {
     std::string Path(const QString& name) const { return (Folder() + name).toStdString(); }
 };
 
-bool AllLoaded(const QtSound& sound, const EffectFolder& effects) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        bool ready = true;
-        for (const QString& name : effects.Names) {
-            const QSoundEffect* e = sound.Loaded(effects.Path(name));
-            ready = ready && e && e->status() == QSoundEffect::Ready;
-        }
-        if (ready)
-            return true;
-        App().processEvents(QEventLoop::AllEvents, 20);
-    }
-    return false;
-}
+// SDL's audio driver while it lives: "dummy" takes samples in real time and plays nothing.
+class AudioDriver {
+  public:
+    explicit AudioDriver(const char* name) { qputenv("SDL_AUDIODRIVER", name); }
+    ~AudioDriver() { qunsetenv("SDL_AUDIODRIVER"); }
+};
 
-TEST(QtSound, TheFirstEffectLoadsTheFolderOnceAndLaterOnesPlayFromMemory) {
+TEST(SdlSound, TheFirstEffectLoadsTheFolderOnceAndLaterOnesPlayFromMemory) {
     App();
+    const AudioDriver dummy("dummy");
     EffectFolder effects;
     ASSERT_EQ(effects.Names.size(), 10);
-    QtSound sound(effects.Names);
+    SdlSound sound(effects.Names);
     sound.PlaySoundEffect(effects.Path(QStringLiteral("HitEdge.wav")));
-    ASSERT_TRUE(AllLoaded(sound, effects));
-    std::vector<const QSoundEffect*> first;
-    for (const QString& name : effects.Names)
+    ASSERT_TRUE(sound.HasDevice());
+    std::vector<const std::vector<std::uint8_t>*> first;
+    for (const QString& name : effects.Names) {
         first.push_back(sound.Loaded(effects.Path(name)));
+        ASSERT_NE(first.back(), nullptr) << name.toStdString();
+        EXPECT_FALSE(first.back()->empty()) << name.toStdString();
+    }
 
     // With the files gone, an effect that still sounds cannot have been read again.
     for (const QString& name : effects.Names)
         ASSERT_TRUE(QFile::remove(effects.Dir.filePath(name)));
     for (int i = 0; i < effects.Names.size(); ++i) {
         sound.PlaySoundEffect(effects.Path(effects.Names[i]));
-        EXPECT_EQ(sound.Voice(), first[i]) << effects.Names[i].toStdString();
         EXPECT_EQ(sound.Loaded(effects.Path(effects.Names[i])), first[i]);
-        EXPECT_EQ(first[i]->status(), QSoundEffect::Ready);
     }
 }
 
-TEST(QtSound, OneVoiceAndAnEffectOvertakenWhileLoadingNeverStarts) {
+TEST(SdlSound, OneVoiceANewEffectStartsFromItsBeginningAndSilenceFollowsTheEnd) {
     App();
+    const AudioDriver dummy("dummy");
     EffectFolder effects;
-    std::vector<std::string> started; // outlives the player, whose effects report to it
-    QtSound sound(effects.Names);
-    const auto play = [&](const char* name) {
-        const std::string path = effects.Path(QString::fromLatin1(name));
-        sound.PlaySoundEffect(path);
-        auto* effect = const_cast<QSoundEffect*>(sound.Loaded(path));
-        if (effect && !effect->property("watched").toBool()) {
-            effect->setProperty("watched", true);
-            QObject::connect(effect, &QSoundEffect::playingChanged, [&started, effect, name] {
-                if (effect->isPlaying())
-                    started.emplace_back(name);
-            });
-        }
-        return effect;
-    };
-    // Both asked for before either file has loaded: only the later one sounds.
-    play("HitEdge.wav");
-    QSoundEffect* applause = play("Applause.wav");
-    ASSERT_TRUE(AllLoaded(sound, effects));
-    EXPECT_EQ(started, std::vector<std::string>{"Applause.wav"});
+    SdlSound sound(effects.Names);
+    const std::string laser = effects.Path(QStringLiteral("Laser.wav"));
+    const std::string applause = effects.Path(QStringLiteral("Applause.wav"));
+    sound.PlaySoundEffect(laser);
+    ASSERT_TRUE(sound.HasDevice());
+    // Held still, so that the test alone takes samples from here on.
+    SDL_PauseAudioDevice(sound.Device(), 1);
+    sound.PlaySoundEffect(laser);
+    EXPECT_EQ(sound.Voice(), sound.Loaded(laser));
+    std::vector<std::uint8_t> out(256);
+    sound.Fill(out.data(), static_cast<int>(out.size()));
+    const std::vector<std::uint8_t>& laserSamples = *sound.Loaded(laser);
+    ASSERT_GT(laserSamples.size(), out.size() * 2);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), laserSamples.begin()));
+    sound.Fill(out.data(), static_cast<int>(out.size()));
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), laserSamples.begin() + 256));
 
-    play("Applause.wav");
-    ASSERT_TRUE(applause->isPlaying());
-    QSoundEffect* laser = play("Laser.wav");
-    EXPECT_FALSE(applause->isPlaying());
-    EXPECT_TRUE(laser->isPlaying());
-    EXPECT_EQ(sound.Voice(), laser);
+    // The laser stops, the applause sounds from its start to its end, then silence.
+    sound.PlaySoundEffect(applause);
+    EXPECT_EQ(sound.Voice(), sound.Loaded(applause));
+    const std::vector<std::uint8_t>& applauseSamples = *sound.Loaded(applause);
+    std::vector<std::uint8_t> whole(applauseSamples.size() + 100, 0x55);
+    sound.Fill(whole.data(), static_cast<int>(whole.size()));
+    EXPECT_TRUE(std::equal(applauseSamples.begin(), applauseSamples.end(), whole.begin()));
+    EXPECT_TRUE(std::all_of(whole.end() - 100, whole.end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(sound.Voice(), nullptr);
+    sound.Fill(out.data(), static_cast<int>(out.size()));
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
-TEST(QtSound, AMissingFileLoadsNothingAndLeavesTheVoiceAlone) {
+TEST(SdlSound, AMissingOrBrokenFileLoadsNothingAndLeavesTheVoiceAlone) {
     App();
+    const AudioDriver dummy("dummy");
     EffectFolder effects;
     QFile::remove(effects.Dir.filePath(QStringLiteral("Slide.wav")));
-    QtSound sound(effects.Names);
+    QFile broken(effects.Dir.filePath(QStringLiteral("HitPaddle.wav")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("RIFF0000WAVEfmt broken");
+    broken.close();
+    SdlSound sound(effects.Names);
     const std::string missing = effects.Path(QStringLiteral("Slide.wav"));
     sound.SetReportedMissing(missing);
     sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
-    const QSoundEffect* laser = sound.Voice();
+    SDL_PauseAudioDevice(sound.Device(), 1);
+    const auto* laser = sound.Voice();
     ASSERT_NE(laser, nullptr);
-    sound.PlaySoundEffect(missing);
-    EXPECT_EQ(sound.Loaded(missing), nullptr);
-    EXPECT_EQ(sound.Voice(), laser);
-    sound.PlaySoundEffect(effects.Path(QStringLiteral("NotAnEffect.wav")));
-    EXPECT_EQ(sound.Voice(), laser);
+    for (const char* name : {"Slide.wav", "HitPaddle.wav", "NotAnEffect.wav"}) {
+        sound.PlaySoundEffect(effects.Path(QString::fromLatin1(name)));
+        EXPECT_EQ(sound.Loaded(effects.Path(QString::fromLatin1(name))), nullptr) << name;
+        EXPECT_EQ(sound.Voice(), laser) << name;
+    }
 }
 
 // Qt's warnings while it lives, in order.
@@ -147,11 +150,27 @@ class Warnings {
     QtMessageHandler previous_ = nullptr;
 };
 
+TEST(SdlSound, WithoutADeviceItIsSaidOnceAndPlayGoesOnSilently) {
+    App();
+    const AudioDriver none("no-such-driver");
+    EffectFolder effects;
+    const Warnings warnings;
+    SdlSound sound(effects.Names);
+    for (int i = 0; i < 3; ++i)
+        sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+    EXPECT_FALSE(sound.HasDevice());
+    EXPECT_EQ(sound.Voice(), nullptr);
+    ASSERT_EQ(warnings.Said().size(), 1);
+    EXPECT_TRUE(warnings.Said()[0].contains(QLatin1String("No audio device detected")));
+    EXPECT_TRUE(warnings.Said()[0].contains(QLatin1String("without sound")));
+}
+
 TEST(SoundModule, TheProgramsFolderComesFirstThenTheInstalledFolder) {
-    EXPECT_EQ(SoundModuleFiles(QStringLiteral("/opt/q/games"), QStringLiteral("../lib/quorvel")),
+    const QString name = QStringLiteral("quorvel-sound.so");
+    EXPECT_EQ(ModuleFiles(name, QStringLiteral("/opt/q/games"), QStringLiteral("../lib/quorvel")),
               (QStringList{QStringLiteral("/opt/q/games/quorvel-sound.so"),
                            QStringLiteral("/opt/q/lib/quorvel/quorvel-sound.so")}));
-    EXPECT_EQ(SoundModuleFiles(QStringLiteral("/build/bin/"), QString()),
+    EXPECT_EQ(ModuleFiles(name, QStringLiteral("/build/bin/"), QString()),
               QStringList{QStringLiteral("/build/bin/quorvel-sound.so")});
 }
 

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/SdlSound.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quorvel {
+
+namespace {
+
+// About 12 ms at 44.1 kHz: an effect reaches the speaker soon after the event, and the audio
+// thread still wakes only every few milliseconds.
+constexpr Uint16 kDeviceSamples = 512;
+
+void SDLCALL FillCallback(void* sound, Uint8* out, int length) {
+    static_cast<SdlSound*>(sound)->Fill(out, length);
+}
+
+} // namespace
+
+SdlSound::SdlSound(QStringList effectNames) : effectNames_(std::move(effectNames)) {}
+
+SdlSound::~SdlSound() {
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    if (audioStarted_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::OpenDevice() {
+    if (deviceTried_)
+        return device_ != 0;
+    deviceTried_ = true;
+    // The program handles its own signals, and the sound server shows the game by its name.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvel");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
+                 SDL_GetError());
+        return false;
+    }
+    audioStarted_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kDeviceSamples;
+    want.callback = FillCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // Whatever the device takes natively: the effects are converted to it once, at loading,
+    // instead of by SDL in every callback.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
+                                      SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
+                 SDL_GetError());
+        return false;
+    }
+    format_ = have.format;
+    channels_ = have.channels;
+    rate_ = have.freq;
+    silence_ = have.silence;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+const SdlSound::Effect* SdlSound::Find(std::string_view path) const {
+    const auto it = std::find_if(effects_.begin(), effects_.end(),
+                                 [path](const auto& e) { return e->Path == path; });
+    return it == effects_.end() ? nullptr : it->get();
+}
+
+const std::vector<std::uint8_t>* SdlSound::Loaded(std::string_view path) const {
+    const Effect* effect = Find(path);
+    return effect ? &effect->Samples : nullptr;
+}
+
+const std::vector<std::uint8_t>* SdlSound::Voice() const {
+    if (device_ != 0)
+        SDL_LockAudioDevice(device_);
+    const std::vector<std::uint8_t>* voice = voice_ ? &voice_->Samples : nullptr;
+    if (device_ != 0)
+        SDL_UnlockAudioDevice(device_);
+    return voice;
+}
+
+const SdlSound::Effect* SdlSound::Load(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    // An unreadable or broken file is left out, as a missing one is.
+    if (!SDL_LoadWAV(name.constData(), &spec, &data, &length))
+        return nullptr;
+    SDL_AudioCVT cvt{};
+    const int built =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, rate_);
+    auto effect = std::make_unique<Effect>();
+    effect->Path = file.toStdString();
+    if (built < 0) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    if (built == 0) {
+        effect->Samples.assign(data, data + length);
+    } else {
+        cvt.len = static_cast<int>(length);
+        effect->Samples.resize(static_cast<std::size_t>(cvt.len) *
+                               static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(effect->Samples.data(), data, length);
+        cvt.buf = effect->Samples.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_FreeWAV(data);
+            return nullptr;
+        }
+        effect->Samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+        effect->Samples.shrink_to_fit();
+    }
+    SDL_FreeWAV(data);
+    effects_.push_back(std::move(effect));
+    return effects_.back().get();
+}
+
+void SdlSound::Preload(const QString& folder) {
+    if (std::find(preloadedFolders_.begin(), preloadedFolders_.end(), folder) !=
+        preloadedFolders_.end())
+        return;
+    preloadedFolders_.push_back(folder);
+    for (const QString& name : effectNames_) {
+        const QString file = folder + name;
+        if (!Find(file.toStdString()) && QFileInfo(file).isFile())
+            Load(file);
+    }
+}
+
+void SdlSound::SetVoice(const Effect* effect) {
+    SDL_LockAudioDevice(device_);
+    voice_ = effect;
+    played_ = 0;
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSound::Fill(std::uint8_t* out, int length) {
+    const auto wanted = static_cast<std::size_t>(std::max(length, 0));
+    std::size_t given = 0;
+    if (voice_) {
+        given = std::min(wanted, voice_->Samples.size() - played_);
+        std::memcpy(out, voice_->Samples.data() + played_, given);
+        played_ += given;
+        if (played_ == voice_->Samples.size())
+            voice_ = nullptr;
+    }
+    std::memset(out + given, silence_, wanted - given);
+}
+
+void SdlSound::PlaySoundEffect(std::string_view path) {
+    if (!OpenDevice())
+        return;
+    if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        // The device went away (a sound server that stopped, a headset unplugged).
+        if (!failureSaid_)
+            qWarning("quorvel: the audio device stopped working; the game plays on without "
+                     "sound");
+        failureSaid_ = true;
+        return;
+    }
+    // Only an effect not seen before costs a look at the disk.
+    const Effect* effect = Find(path);
+    if (!effect) {
+        const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+        const QFileInfo info(file);
+        if (info.isFile())
+            effect = Load(file);
+        Preload(info.path() + QLatin1Char('/'));
+    }
+    if (!effect) {
+        // Not reported and never in the way: the desktop's own alert stands in for it.
+        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), path) ==
+            reportedMissing_.end())
+            QApplication::beep();
+        return;
+    }
+    SetVoice(effect);
+}
+
+} // namespace quorvel
