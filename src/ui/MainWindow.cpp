@@ -301,8 +301,12 @@ void MainWindow::RunStartUp() {
     field_->setFocus();
 }
 
+bool MainWindow::Scaled() const {
+    return view_ && view_->Proxy();
+}
+
 double MainWindow::Scale() const {
-    return view_ && view_->Proxy() ? view_->Scale() : 1.0;
+    return Scaled() ? view_->Scale() : 1.0;
 }
 
 int MainWindow::LargestZoom() const {
@@ -372,7 +376,7 @@ bool MainWindow::InConversation() const {
 
 void MainWindow::ShowAtScale() {
     const bool scaled = fullScreen_ || zoom_ != 100;
-    const bool wasScaled = view_ && view_->Proxy();
+    const bool wasScaled = Scaled();
     const QPoint centre = fullScreen_ || !isFullScreen() ? geometry().center() : windowedCentre_;
     switching_ = true;
     auto* layout = static_cast<QVBoxLayout*>(surface_->layout());
@@ -440,7 +444,7 @@ void MainWindow::ShowAtScale() {
 }
 
 void MainWindow::FocusField() {
-    if (view_ && view_->Proxy()) {
+    if (Scaled()) {
         // A dialog open over the scaled contents keeps the keys, as a dialog window would.
         if (InConversation())
             return;
@@ -492,7 +496,7 @@ void MainWindow::SyncView() {
     field_->Sync(game_->State, view);
     if (view.FullRedraws != fullRedrawsSeen_) {
         fullRedrawsSeen_ = view.FullRedraws;
-        if (view_ && view_->Proxy())
+        if (Scaled())
             surface_->repaint();
         else
             repaint();

@@ -73,6 +73,8 @@ class MainWindow final : public QMainWindow {
     bool FullScreenShown() const { return fullScreen_; }
     // The scale the window's contents are shown at.
     double Scale() const;
+    // Whether the contents are shown through the scaled view (any scale but the plain window).
+    bool Scaled() const;
     // The window's own commands: a zoom step (+1 up, -1 down, 0 back to 100 %) and full
     // screen. Both pause a game in play, as resizing the window does.
     void StepZoom(int direction);

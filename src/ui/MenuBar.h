@@ -55,7 +55,7 @@ class MenuBar {
     // Enabled, checked and visible from the view state; mnuPlay's caption from PlayCaption.
     void Sync(const ViewState& view);
     // Disables every entry but the ones that only change how the game is shown (a replay
-    // takes no commands). Sync enables them again from the view state.
+    // takes no commands); the replay window calls it after every sync.
     void DisableCommands();
     // The entry of one of the window's own commands.
     QAction* Action(WindowCommand command) const;

@@ -93,21 +93,20 @@ const std::vector<std::uint8_t>* SdlSound::Voice() const {
 
 const SdlSound::Effect* SdlSound::Load(const QString& file) {
     const QByteArray name = QFile::encodeName(file);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     // An unreadable or broken file is left out, as a missing one is.
-    if (!SDL_LoadWAV(name.constData(), &spec, &data, &length))
+    if (!SDL_LoadWAV(name.constData(), &wav, &data, &length))
         return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, &SDL_FreeWAV);
     SDL_AudioCVT cvt{};
     const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, rate_);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, format_, channels_, rate_);
+    if (built < 0)
+        return nullptr;
     auto effect = std::make_unique<Effect>();
     effect->Path = file.toStdString();
-    if (built < 0) {
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
     if (built == 0) {
         effect->Samples.assign(data, data + length);
     } else {
@@ -116,14 +115,11 @@ const SdlSound::Effect* SdlSound::Load(const QString& file) {
                                static_cast<std::size_t>(cvt.len_mult));
         std::memcpy(effect->Samples.data(), data, length);
         cvt.buf = effect->Samples.data();
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            SDL_FreeWAV(data);
+        if (SDL_ConvertAudio(&cvt) != 0)
             return nullptr;
-        }
         effect->Samples.resize(static_cast<std::size_t>(cvt.len_cvt));
         effect->Samples.shrink_to_fit();
     }
-    SDL_FreeWAV(data);
     effects_.push_back(std::move(effect));
     return effects_.back().get();
 }
