@@ -39,7 +39,7 @@ constexpr SettingKind kText = SettingKind::Text;
 // designated initializers are for.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-constexpr std::array<Setting, 33> kAllSettings{{
+constexpr std::array<Setting, 35> kAllSettings{{
     // "Play Options", in the order SavePlayOptions writes them.
     {.Section = kPlayOptions,
      .Key = "Initial Balls",
@@ -223,12 +223,15 @@ constexpr std::array<Setting, 33> kAllSettings{{
      .Kind = SettingKind::HighScoreRecord,
      .Default = kDefaultHighScoreRecord,
      .Count = kHighScoreMax + 1},
+    // "Window": the zoom in percent, and whether the game pauses when the window loses the focus
+    {.Section = kWindowSection, .Key = "Zoom", .Default = "100"},
+    {.Section = kWindowSection, .Key = "Pause When Inactive", .Kind = kFlag, .Default = "True"},
 }};
 #pragma GCC diagnostic pop
 
 } // namespace
 
-const std::array<Setting, 33> kSettings = kAllSettings;
+const std::array<Setting, 35> kSettings = kAllSettings;
 const std::span<const PlayOption, 19> kPlayOptionTable(kSettings.data(), 19);
 
 const PlayOption* FindPlayOption(std::string_view key) {

@@ -21,6 +21,8 @@ inline constexpr std::string_view kPlayOptions = "Play Options";
 inline constexpr std::string_view kGameOptions = "Game Options";
 inline constexpr std::string_view kSounds = "Sounds";
 inline constexpr std::string_view kHighScores = "High Scores";
+// How big the window shows the game: the window's own, no rule reads them.
+inline constexpr std::string_view kWindowSection = "Window";
 
 // The player name used until one is entered.
 inline constexpr std::string_view kDefaultUser = "Unnamed Player";
@@ -98,8 +100,8 @@ struct Setting {
 using PlayOption = Setting;
 
 // Every key the game stores, each once: the nineteen "Play Options" first, in the order
-// SavePlayOptions writes them, then "Sounds", "Game Options" and "High Scores".
-extern const std::array<Setting, 33> kSettings;
+// SavePlayOptions writes them, then "Sounds", "Game Options", "High Scores" and "Window".
+extern const std::array<Setting, 35> kSettings;
 // The nineteen "Play Options" rows of kSettings.
 extern const std::span<const PlayOption, 19> kPlayOptionTable;
 const PlayOption* FindPlayOption(std::string_view key);

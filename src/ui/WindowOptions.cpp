@@ -12,14 +12,14 @@ namespace quorvel {
 
 WindowOptions ReadWindowOptions(const Store& store) {
     WindowOptions options;
-    const std::string zoom = ReadSetting(store, kWindowSection, kZoomKey, "100");
+    const std::string zoom = ReadSetting(store, kWindowSection, kZoomKey, SettingDefault(kZoomKey));
     int value = 0;
     const auto [end, error] = std::from_chars(zoom.data(), zoom.data() + zoom.size(), value);
     if (error == std::errc() && end == zoom.data() + zoom.size() &&
         std::find(kZoomSteps.begin(), kZoomSteps.end(), value) != kZoomSteps.end())
         options.Zoom = value;
-    if (const std::optional<bool> pause =
-            ParseFlag(ReadSetting(store, kWindowSection, kPauseWhenInactiveKey, "True")))
+    if (const std::optional<bool> pause = ParseFlag(ReadSetting(
+            store, kWindowSection, kPauseWhenInactiveKey, SettingDefault(kPauseWhenInactiveKey))))
         options.PauseWhenInactive = *pause;
     return options;
 }

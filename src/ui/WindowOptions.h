@@ -14,7 +14,6 @@
 
 namespace quorvel {
 
-inline constexpr std::string_view kWindowSection = "Window";
 inline constexpr std::string_view kZoomKey = "Zoom";
 inline constexpr std::string_view kPauseWhenInactiveKey = "Pause When Inactive";
 

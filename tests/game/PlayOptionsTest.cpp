@@ -113,6 +113,8 @@ TEST(Settings, TheTableListsEveryStoredKeyOnce) {
     }
     EXPECT_EQ(kPlayOptionTable.front().Key, "Initial Balls");
     EXPECT_EQ(kPlayOptionTable.back().Key, "Aim with paddle");
+    for (const std::string_view windowKey : {"Zoom", "Pause When Inactive"})
+        EXPECT_EQ(FindSetting(windowKey)->Section, kWindowSection) << windowKey;
     const std::vector<std::pair<InfoKind, std::string_view>> flags{
         {InfoKind::FirstPlay, "Show Play Info"},
         {InfoKind::Options, "Show Option Info"},
