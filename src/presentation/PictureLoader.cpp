@@ -18,6 +18,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -212,10 +216,35 @@ std::optional<PlainRows> PlainLayout(const BmpHeader& h, std::int64_t size) {
     return PlainRows{h.pixels, stride, h.width, rows, h.height > 0};
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The start-up picture's rows, four pixels in one byte shuffle, on processors that have it
+// (nearly all): the opening screen waits for them. Returns how many pixels it converted.
+__attribute__((target("ssse3"))) int BgrToRgb32Shuffled(const unsigned char* pixel, int columns,
+                                                        std::uint32_t* line) {
+    const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    // Each load takes 16 bytes for 12 used: it stops while two more pixels follow in the row.
+    for (; x + 6 <= columns; x += 4, pixel += 12) {
+        const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x),
+                         _mm_or_si128(_mm_shuffle_epi8(bgr, order), opaque));
+    }
+    return x;
+}
+#endif
+
 // One row of 24-bit BGR triplets as 0xFFRRGGBB. Four pixels at a time from three 32-bit words
 // where the bytes lie in that order: a few shifts a pixel instead of three byte loads.
 void BgrRowToRgb32(const unsigned char* pixel, int columns, std::uint32_t* line) {
     int x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    if (shuffle) {
+        x = BgrToRgb32Shuffled(pixel, columns, line);
+        pixel += 3 * x;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; x + 4 <= columns; x += 4, pixel += 12) {
             std::uint32_t w[3];

@@ -130,10 +130,11 @@ TEST_F(PictureLoaderTest, EachFormatLoadsAtItsOwnSizeAsArgb32) {
     EXPECT_EQ(wmf.image.pixel(1, 1), qRgb(255, 255, 255));
 }
 
-// The 24-bit rows are converted four pixels at a time: every width up to two steps and a
-// remainder, with every byte of every pixel different, must give Qt's own pixels.
+// The 24-bit rows are converted four pixels at a time, by a byte shuffle where the processor has
+// one and by shifts for the last few: every width up to several steps and a remainder, with
+// every byte of every pixel different, must give Qt's own pixels.
 TEST_F(PictureLoaderTest, A24BitBmpOfEveryRowWidthHasExactlyItsPixels) {
-    for (int width = 1; width <= 11; ++width) {
+    for (int width = 1; width <= 19; ++width) {
         QImage image(width, 3, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < width; ++x)
