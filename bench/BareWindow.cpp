@@ -5,9 +5,12 @@
 //  - quorvel-text-window (QUORVEL_OPENING_TEXTS): the same window showing the texts of the
 //    game's opening screen in the game's faces and sizes, as plain labels and buttons. What it
 //    costs above the bare window is what those texts cost any Qt program.
+//  - quorvel-bare-sound (QUORVEL_BARE_SOUND): the bare window that, once shown, also opens an
+//    audio device as the game's sound module opens its own and feeds it silence. SDL's audio
+//    thread wakes once a buffer whether or not anything sounds.
 // With QUORVEL_BARE_ANIMATE set, the bare window also moves a ball-sized square across a
 // 640 x 480 field 40 times a second: the least any Qt program pays to show a moving ball at the
-// game's tick rate, the floor of the game's CPU in demo mode.
+// game's tick rate, the floor of the game's CPU in demo mode (with sounds on, of the second).
 #include "ui/ExitAfterFirstPaint.h"
 
 #include <QAction>
@@ -18,6 +21,46 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+
+#ifdef QUORVEL_BARE_SOUND
+#include "ui/SdlSound.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace {
+
+// The same request as the game's: 44.1 kHz, 16 bits, stereo, its buffer, whatever the device
+// takes natively. False when there is no device; the window then goes on without one.
+bool OpenSilentDevice() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = quorvel::kSoundDeviceFrames;
+    want.callback = [](void* silence, Uint8* out, int length) {
+        std::memset(out, *static_cast<Uint8*>(silence), static_cast<std::size_t>(length));
+    };
+    static Uint8 silence = 0;
+    want.userdata = &silence;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
+                                SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0)
+        return false;
+    silence = have.silence;
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+} // namespace
+#endif
 
 #ifdef QUORVEL_OPENING_TEXTS
 #include "game/OpeningText.h"
@@ -116,7 +159,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::ExitAfterFirstPaintIfAsked(app);
     QMainWindow window;
+#ifdef QUORVEL_BARE_SOUND
+    window.setWindowTitle(QStringLiteral("Bare window with sound"));
+#else
     window.setWindowTitle(QStringLiteral("Bare window"));
+#endif
     QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Game"));
     game->addAction(QStringLiteral("&Quit"), &app, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("&Sounds"));
@@ -134,5 +181,12 @@ int main(int argc, char** argv) {
 #endif
     window.setFixedSize(905, 656);
     window.show();
+#ifdef QUORVEL_BARE_SOUND
+    // After the first paint, as the game opens its device at the first effect.
+    QTimer::singleShot(0, &app, [] {
+        if (!OpenSilentDevice())
+            qWarning("quorvel-bare-sound: no audio device (%s)", SDL_GetError());
+    });
+#endif
     return app.exec();
 }

@@ -5,7 +5,8 @@
 #    from the same build, and against that window showing the opening screen's texts in the
 #    game's faces (quorvel-startup-probe, starts in turn, medians of the pairs);
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
-#    with sounds on, played into a private PulseAudio null sink;
+#    with sounds on, played into a private PulseAudio null sink; against the floors of a bare
+#    window moving a square at the game's tick rate, without and with an open audio device;
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed;
 #  - the spacing of the frames each window shows over the same seconds of demo mode and of
 #    LBreakout2's menu, watched through the X server (quorvel-frame-watch).
@@ -14,7 +15,8 @@
 # Usage: tools/measure-window.sh BUILD_DIR [--starts N] [--rounds N] [--seconds S]
 #   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
 #              the targets quorvel, quorvel-sound, quorvel-startup-probe,
-#              quorvel-bare-window, quorvel-text-window and quorvel-frame-watch built
+#              quorvel-bare-window, quorvel-text-window, quorvel-bare-sound and
+#              quorvel-frame-watch built
 #   --starts   start-up pairs (default 9)
 #   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 3)
 #   --seconds  length of one sample and of the frame watch (default 30: at 100 clock ticks a
@@ -39,7 +41,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window \
-    quorvel-frame-watch; do
+    quorvel-bare-sound quorvel-frame-watch; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
         exit 2
@@ -61,8 +63,9 @@ vm_hwm() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-# Wide enough for the game, LBreakout2 and the floor side by side: a covered window shows no frames.
-start_display 2600x1100x24
+# Wide enough for the game, LBreakout2 and the two floors side by side: a covered window shows
+# no frames.
+start_display 3500x1100x24
 echo "Start-up: $starts pairs of starts on $DISPLAY, CPU until the first painted window"
 "$bin/quorvel-startup-probe" --runs "$starts" "$bin/quorvel" "$bin/quorvel-bare-window" \
     "$bin/quorvel-text-window" | tee "$work/startup.txt"
@@ -87,6 +90,12 @@ floor_pid=$!
 pids+=("$floor_pid")
 floor_wid=$(wait_window '^Bare window' 20)
 xdotool windowmove "$floor_wid" 1760 0
+# The same with an audio device open as the game's, fed silence.
+QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-sound" >"$work/sound-floor.log" 2>&1 &
+sound_floor_pid=$!
+pids+=("$sound_floor_pid")
+sound_floor_wid=$(wait_window '^Bare window with sound' 20)
+xdotool windowmove "$sound_floor_wid" 2600 0
 sleep 5 # LBreakout2 to its menu
 
 echo
@@ -95,6 +104,7 @@ hz=$(getconf CLK_TCK)
 : >"$work/game.cpu"
 : >"$work/lb.cpu"
 : >"$work/floor.cpu"
+: >"$work/sound-floor.cpu"
 # Says so and stops measuring a program that has ended.
 alive() {
     kill -0 "$1" 2>/dev/null && return 0
@@ -109,15 +119,19 @@ for round in $(seq "$rounds"); do
     fi
     g0=$(cpu_ticks "$game_pid")
     f0=$(cpu_ticks "$floor_pid")
+    s0=$(cpu_ticks "$sound_floor_pid")
     if [ -n "$lb_pid" ]; then l0=$(cpu_ticks "$lb_pid" 2>/dev/null) || lb_pid=""; fi
     sleep "$seconds"
     g1=$(cpu_ticks "$game_pid")
     f1=$(cpu_ticks "$floor_pid")
+    s1=$(cpu_ticks "$sound_floor_pid")
     g=$(awk -v t=$((g1 - g0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
     f=$(awk -v t=$((f1 - f0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
     echo "$g" >>"$work/game.cpu"
+    sf=$(awk -v t=$((s1 - s0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
     echo "$f" >>"$work/floor.cpu"
-    line="  sample $round: game in demo mode $g, bare window moving a square $f"
+    echo "$sf" >>"$work/sound-floor.cpu"
+    line="  sample $round: game in demo mode $g, bare window moving a square $f, with an audio device $sf"
     if [ -n "$lb_pid" ] && l1=$(cpu_ticks "$lb_pid" 2>/dev/null); then
         l=$(awk -v t=$((l1 - l0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
         echo "$l" >>"$work/lb.cpu"
@@ -144,6 +158,9 @@ field() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) 
 
 game_cpu=$(median <"$work/game.cpu")
 floor_cpu=$(median <"$work/floor.cpu")
+sound_floor_cpu=$(median <"$work/sound-floor.cpu")
+sound_floor_hwm=$(vm_hwm "$sound_floor_pid")
+bare_hwm=$(vm_hwm "$floor_pid")
 game_hwm=$(vm_hwm "$game_pid")
 compare=""
 if [ -n "$lb_pid" ] && [ -s "$work/lb.cpu" ] && lb_hwm=$(vm_hwm "$lb_pid" 2>/dev/null); then
@@ -162,8 +179,15 @@ if [ -n "$compare" ]; then
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "a moving square $floor_cpu" \
         "$(ratio "$game_cpu" "$floor_cpu")" "floor: $(ratio "$floor_cpu" "$lb_cpu") of lbreakout2"
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with audio $sound_floor_cpu" \
+        "$(ratio "$game_cpu" "$sound_floor_cpu")" \
+        "floor: $(ratio "$sound_floor_cpu" "$lb_cpu") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "peak memory (VmHWM), MiB" "$game_hwm" \
         "lbreakout2 $lb_hwm" "$(ratio "$game_hwm" "$lb_hwm")" "0.55 or less"
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "a moving square $bare_hwm" "" \
+        "floor: $(ratio "$bare_hwm" "$lb_hwm") of lbreakout2"
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with audio $sound_floor_hwm" "" \
+        "floor: $(ratio "$sound_floor_hwm" "$lb_hwm") of lbreakout2"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
     if [ -z "$lbreakout" ]; then

@@ -13,10 +13,6 @@ namespace quorvel {
 
 namespace {
 
-// About 12 ms at 44.1 kHz: an effect reaches the speaker soon after the event, and the audio
-// thread still wakes only every few milliseconds.
-constexpr Uint16 kDeviceSamples = 512;
-
 void SDLCALL FillCallback(void* sound, Uint8* out, int length) {
     static_cast<SdlSound*>(sound)->Fill(out, length);
 }
@@ -49,7 +45,7 @@ bool SdlSound::OpenDevice() {
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = kDeviceSamples;
+    want.samples = kSoundDeviceFrames;
     want.callback = FillCallback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -21,6 +21,11 @@
 
 namespace quorvel {
 
+// The device's buffer, in frames: about 23 ms at 44.1 kHz. An effect still reaches the speaker
+// well within a tick or two, and the audio thread wakes half as often as with 512 frames, which
+// is most of what sound costs while the game plays.
+inline constexpr std::uint16_t kSoundDeviceFrames = 1024;
+
 class SdlSound final : public SoundBackEnd {
   public:
     // `effectNames`: the files of a data folder that are loaded together, the first time an
