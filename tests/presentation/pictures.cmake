@@ -4,3 +4,5 @@ quorvel_gtest(picture_loader_test
     LIBS quorvel_presentation Qt6::Gui)
 target_compile_definitions(picture_loader_test PRIVATE QUORVEL_TEST_DATA_DIR="${QUORVEL_DATA_DIR}"
     QUORVEL_REPRO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/repro")
+# Out of the sanitizer build's batches: its record builders share names with the EMF tests'.
+set_source_files_properties(PictureWmfTest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
