@@ -5,9 +5,10 @@
 //  - quorvel-text-window (QUORVEL_OPENING_TEXTS): the same window showing the texts of the
 //    game's opening screen in the game's faces and sizes, as plain labels and buttons. What it
 //    costs above the bare window is what those texts cost any Qt program.
-//  - quorvel-bare-sound (QUORVEL_BARE_SOUND): the bare window that, once shown, also opens an
-//    audio device as the game's sound module opens its own and feeds it silence. SDL's audio
-//    thread wakes once a buffer whether or not anything sounds.
+//  - quorvel-bare-sdl (QUORVEL_BARE_SDL): the bare window that, once shown, also opens SDL's
+//    game controllers and an audio device as the game's modules open theirs, polls the one as
+//    the game does without a controller and feeds the other silence. SDL's audio thread wakes
+//    once a buffer whether or not anything sounds.
 // With QUORVEL_BARE_ANIMATE set, the bare window also moves a ball-sized square across a
 // 640 x 480 field 40 times a second: the least any Qt program pays to show a moving ball at the
 // game's tick rate, the floor of the game's CPU in demo mode (with sounds on, of the second).
@@ -22,7 +23,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#ifdef QUORVEL_BARE_SOUND
+#ifdef QUORVEL_BARE_SDL
 #include "ui/SdlSound.h"
 
 #include <SDL.h>
@@ -57,6 +58,23 @@ bool OpenSilentDevice() {
     silence = have.silence;
     SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+// Game controllers as the game starts them: SDL's events and controllers only, polled twice a
+// second while none is plugged in.
+void OpenControllers(QObject* owner) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        qWarning("quorvel-bare-sdl: no game controllers (%s)", SDL_GetError());
+        return;
+    }
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+    });
+    poll->start(500);
 }
 
 } // namespace
@@ -159,8 +177,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::ExitAfterFirstPaintIfAsked(app);
     QMainWindow window;
-#ifdef QUORVEL_BARE_SOUND
-    window.setWindowTitle(QStringLiteral("Bare window with sound"));
+#ifdef QUORVEL_BARE_SDL
+    window.setWindowTitle(QStringLiteral("Bare window with SDL"));
 #else
     window.setWindowTitle(QStringLiteral("Bare window"));
 #endif
@@ -181,11 +199,12 @@ int main(int argc, char** argv) {
 #endif
     window.setFixedSize(905, 656);
     window.show();
-#ifdef QUORVEL_BARE_SOUND
-    // After the first paint, as the game opens its device at the first effect.
-    QTimer::singleShot(0, &app, [] {
+#ifdef QUORVEL_BARE_SDL
+    // After the first paint, as the game opens its modules.
+    QTimer::singleShot(0, &app, [&app] {
+        OpenControllers(&app);
         if (!OpenSilentDevice())
-            qWarning("quorvel-bare-sound: no audio device (%s)", SDL_GetError());
+            qWarning("quorvel-bare-sdl: no audio device (%s)", SDL_GetError());
     });
 #endif
     return app.exec();

@@ -6,7 +6,8 @@
 #    game's faces (quorvel-startup-probe, starts in turn, medians of the pairs);
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
 #    with sounds on, played into a private PulseAudio null sink; against the floors of a bare
-#    window moving a square at the game's tick rate, without and with an open audio device;
+#    window moving a square at the game's tick rate, without and with SDL's game controllers
+#    and audio device open;
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed;
 #  - the spacing of the frames each window shows over the same seconds of demo mode and of
 #    LBreakout2's menu, watched through the X server (quorvel-frame-watch).
@@ -15,7 +16,7 @@
 # Usage: tools/measure-window.sh BUILD_DIR [--starts N] [--rounds N] [--seconds S]
 #   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
 #              the targets quorvel, quorvel-sound, quorvel-startup-probe,
-#              quorvel-bare-window, quorvel-text-window, quorvel-bare-sound and
+#              quorvel-bare-window, quorvel-text-window, quorvel-bare-sdl and
 #              quorvel-frame-watch built
 #   --starts   start-up pairs (default 9)
 #   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 3)
@@ -41,7 +42,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window \
-    quorvel-bare-sound quorvel-frame-watch; do
+    quorvel-bare-sdl quorvel-frame-watch; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
         exit 2
@@ -90,11 +91,11 @@ floor_pid=$!
 pids+=("$floor_pid")
 floor_wid=$(wait_window '^Bare window' 20)
 xdotool windowmove "$floor_wid" 1760 0
-# The same with an audio device open as the game's, fed silence.
-QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-sound" >"$work/sound-floor.log" 2>&1 &
+# The same with SDL's game controllers and an audio device open as the game's, fed silence.
+QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-sdl" >"$work/sound-floor.log" 2>&1 &
 sound_floor_pid=$!
 pids+=("$sound_floor_pid")
-sound_floor_wid=$(wait_window '^Bare window with sound' 20)
+sound_floor_wid=$(wait_window '^Bare window with SDL' 20)
 xdotool windowmove "$sound_floor_wid" 2600 0
 sleep 5 # LBreakout2 to its menu
 
@@ -131,7 +132,7 @@ for round in $(seq "$rounds"); do
     sf=$(awk -v t=$((s1 - s0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
     echo "$f" >>"$work/floor.cpu"
     echo "$sf" >>"$work/sound-floor.cpu"
-    line="  sample $round: game in demo mode $g, bare window moving a square $f, with an audio device $sf"
+    line="  sample $round: game in demo mode $g, bare window moving a square $f, with SDL $sf"
     if [ -n "$lb_pid" ] && l1=$(cpu_ticks "$lb_pid" 2>/dev/null); then
         l=$(awk -v t=$((l1 - l0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
         echo "$l" >>"$work/lb.cpu"
@@ -179,14 +180,14 @@ if [ -n "$compare" ]; then
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "a moving square $floor_cpu" \
         "$(ratio "$game_cpu" "$floor_cpu")" "floor: $(ratio "$floor_cpu" "$lb_cpu") of lbreakout2"
-    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with audio $sound_floor_cpu" \
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with SDL $sound_floor_cpu" \
         "$(ratio "$game_cpu" "$sound_floor_cpu")" \
         "floor: $(ratio "$sound_floor_cpu" "$lb_cpu") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "peak memory (VmHWM), MiB" "$game_hwm" \
         "lbreakout2 $lb_hwm" "$(ratio "$game_hwm" "$lb_hwm")" "0.55 or less"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "a moving square $bare_hwm" "" \
         "floor: $(ratio "$bare_hwm" "$lb_hwm") of lbreakout2"
-    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with audio $sound_floor_hwm" "" \
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with SDL $sound_floor_hwm" "" \
         "floor: $(ratio "$sound_floor_hwm" "$lb_hwm") of lbreakout2"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
