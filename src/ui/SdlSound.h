@@ -21,10 +21,10 @@
 
 namespace quorvel {
 
-// The device's buffer, in frames: about 23 ms at 44.1 kHz. An effect still reaches the speaker
-// well within a tick or two, and the audio thread wakes half as often as with 512 frames, which
-// is most of what sound costs while the game plays.
-inline constexpr std::uint16_t kSoundDeviceFrames = 1024;
+// The device's buffer, in frames: about 12 ms at 44.1 kHz, so an effect reaches the speaker
+// within the tick that asked for it. 1024 frames would cut the audio thread's CPU by about a
+// third (0.3 % of a core) but double the delay (median 11 to 23 ms), so the shorter stays.
+inline constexpr std::uint16_t kSoundDeviceFrames = 512;
 
 class SdlSound final : public SoundBackEnd {
   public:
