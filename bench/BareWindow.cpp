@@ -5,6 +5,9 @@
 //  - quorvel-text-window (QUORVEL_OPENING_TEXTS): the same window showing the texts of the
 //    game's opening screen in the game's faces and sizes, as plain labels and buttons. What it
 //    costs above the bare window is what those texts cost any Qt program.
+//  - quorvel-picture-window (QUORVEL_OPENING_PICTURE too): the text window over the opening
+//    screen's picture, the default background file read by the game's own picture loader and
+//    shown unscaled in the field's place: what the whole opening screen costs any Qt program.
 //  - quorvel-bare-sdl (QUORVEL_BARE_SDL): the bare window that, once shown, also opens SDL's
 //    game controllers and an audio device as the game's modules open theirs, polls the one as
 //    the game does without a controller and feeds the other silence. SDL's audio thread wakes
@@ -88,6 +91,12 @@ void OpenControllers(QObject* owner) {
 #include <QLabel>
 #include <QPushButton>
 
+#ifdef QUORVEL_OPENING_PICTURE
+#include "presentation/PictureLoader.h"
+
+#include <QPixmap>
+#endif
+
 namespace {
 
 QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top) {
@@ -102,6 +111,22 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int le
 
 // The opening screen's texts where the game shows them, roughly: their size, not their place,
 // is what costs.
+#ifdef QUORVEL_OPENING_PICTURE
+// The background beside the program, as in the build folder; nothing when it is missing.
+void AddOpeningPicture(QWidget* client) {
+    const quorvel::PictureResult picture = quorvel::LoadPicture(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/BackgroundTurquoise.bmp"),
+        quorvel::PictureFormat::Opaque);
+    if (!picture.ok()) {
+        qWarning("quorvel-picture-window: %s", qPrintable(picture.error));
+        return;
+    }
+    auto* field = new QLabel(client);
+    field->setPixmap(QPixmap::fromImage(picture.image.copy(0, 0, 891, 485)));
+    field->setGeometry(12, 12, 891, 485);
+}
+#endif
+
 void AddOpeningTexts(QWidget* client) {
     using quorvel::FontFace;
     using quorvel::OwnTextFont;
@@ -188,6 +213,9 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
 #ifdef QUORVEL_OPENING_TEXTS
     auto* client = new QWidget(&window);
+#ifdef QUORVEL_OPENING_PICTURE
+    AddOpeningPicture(client);
+#endif
     AddOpeningTexts(client);
     window.setCentralWidget(client);
 #else

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-startup-probe: the CPU time the game takes to its first painted window, against a
 // bare Qt Widgets main window with a menu bar (quorvel-bare-window) on the same display, and
-// optionally against that window showing the opening screen's texts (quorvel-text-window).
+// optionally against that window showing the opening screen's texts (quorvel-text-window) and
+// against that one over the opening screen's picture too (quorvel-picture-window).
 // Each start is a process of its own, so the figure includes loading Qt's plugins and fonts;
 // the programs start in turn, so a busy machine slows them alike, and medians are reported.
 // All end themselves after their first paint (QUORVEL_EXIT_AFTER_FIRST_PAINT).
 //
-// Usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME BARE_WINDOW [TEXT_WINDOW]
+// Usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME BARE_WINDOW
+//        [TEXT_WINDOW [PICTURE_WINDOW]]
 // The display is whatever the environment names (DISPLAY, or QT_QPA_PLATFORM=offscreen).
 #include <fcntl.h>
 #include <signal.h>
@@ -106,7 +108,7 @@ struct Series {
 
 int Usage() {
     std::fprintf(stderr, "usage: quorvel-startup-probe [--runs N] [--timeout SECONDS] GAME "
-                         "BARE_WINDOW [TEXT_WINDOW]\n");
+                         "BARE_WINDOW [TEXT_WINDOW [PICTURE_WINDOW]]\n");
     return 2;
 }
 
@@ -136,10 +138,11 @@ int main(int argc, char** argv) {
             programs.push_back(arg);
         }
     }
-    if (programs.size() != 2 && programs.size() != 3)
+    if (programs.size() < 2 || programs.size() > 4)
         return Usage();
     const std::chrono::seconds timeout(timeoutSeconds);
-    const bool texts = programs.size() == 3;
+    const bool texts = programs.size() >= 3;
+    const bool picture = programs.size() == 4;
 
     // A start of each first, not counted: it pays for a cold disk cache.
     for (const std::string& program : programs)
@@ -149,7 +152,8 @@ int main(int argc, char** argv) {
     // see the same load.
     std::vector<Series> series(programs.size());
     std::vector<std::vector<double>> ratios(programs.size());
-    std::printf("%-5s %12s %12s%s\n", "start", "game ms", "bare ms", texts ? "      text ms" : "");
+    std::printf("%-5s %12s %12s%s%s\n", "start", "game ms", "bare ms", texts ? "      text ms" : "",
+                picture ? "   picture ms" : "");
     for (int run = 0; run < runs; ++run) {
         // Which goes first turns round too.
         std::vector<double> cpu(programs.size());
@@ -162,8 +166,8 @@ int main(int argc, char** argv) {
             cpu[which] = start->CpuMs;
         }
         std::printf("%-5d %12.1f %12.1f", run + 1, cpu[0], cpu[1]);
-        if (texts)
-            std::printf(" %12.1f", cpu[2]);
+        for (std::size_t k = 2; k < programs.size(); ++k)
+            std::printf(" %12.1f", cpu[k]);
         std::printf("\n");
         std::fflush(stdout);
         for (std::size_t k = 1; k < programs.size(); ++k)
@@ -173,11 +177,17 @@ int main(int argc, char** argv) {
     series[1].Print("bare window");
     if (texts)
         series[2].Print("text window");
+    if (picture)
+        series[3].Print("picture window");
     std::printf("start-up ratio %.2f (the median of the pairs'; goal 1.25 or less)\n",
                 Median(ratios[1]));
     if (texts)
         std::printf("over the text window %.2f (the same texts in the same faces, drawn by plain "
                     "labels; goal 1.1 or less)\n",
                     Median(ratios[2]));
+    if (picture)
+        std::printf("over the picture window %.2f (the same texts over the opening screen's "
+                    "picture)\n",
+                    Median(ratios[3]));
     return 0;
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game window against its yardsticks in one run, under one private Xvfb:
 #  - CPU until the first painted window, against a bare Qt Widgets main window with a menu bar
-#    from the same build, and against that window showing the opening screen's texts in the
-#    game's faces (quorvel-startup-probe, starts in turn, medians of the pairs);
+#    from the same build, against that window showing the opening screen's texts in the
+#    game's faces, and against those texts over the opening screen's picture
+#    (quorvel-startup-probe, starts in turn, medians of the pairs);
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
 #    with sounds on, played into a private PulseAudio null sink; against the floors of a bare
 #    window moving a square at the game's tick rate, without and with SDL's game controllers
@@ -16,8 +17,8 @@
 # Usage: tools/measure-window.sh BUILD_DIR [--starts N] [--rounds N] [--seconds S]
 #   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
 #              the targets quorvel, quorvel-sound, quorvel-startup-probe,
-#              quorvel-bare-window, quorvel-text-window, quorvel-bare-sdl and
-#              quorvel-frame-watch built
+#              quorvel-bare-window, quorvel-text-window, quorvel-picture-window,
+#              quorvel-bare-sdl and quorvel-frame-watch built
 #   --starts   start-up pairs (default 9)
 #   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 3)
 #   --seconds  length of one sample and of the frame watch (default 30: at 100 clock ticks a
@@ -42,6 +43,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window \
+    quorvel-picture-window \
     quorvel-bare-sdl quorvel-frame-watch; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
@@ -69,12 +71,14 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 start_display 3500x1100x24
 echo "Start-up: $starts pairs of starts on $DISPLAY, CPU until the first painted window"
 "$bin/quorvel-startup-probe" --runs "$starts" "$bin/quorvel" "$bin/quorvel-bare-window" \
-    "$bin/quorvel-text-window" | tee "$work/startup.txt"
+    "$bin/quorvel-text-window" "$bin/quorvel-picture-window" | tee "$work/startup.txt"
 game_start=$(awk '$1 == "game" { print $3 }' "$work/startup.txt")
 bare_start=$(awk '$1 == "bare" { print $4 }' "$work/startup.txt")
 start_ratio=$(awk '/^start-up ratio/ { print $3 }' "$work/startup.txt")
 text_start=$(awk '$1 == "text" { print $4 }' "$work/startup.txt")
 text_ratio=$(awk '/^over the text window/ { print $5 }' "$work/startup.txt")
+picture_start=$(awk '$1 == "picture" { print $4 }' "$work/startup.txt")
+picture_ratio=$(awk '/^over the picture window/ { print $5 }' "$work/startup.txt")
 
 start_game "$bin/quorvel"
 menu alt+o m # Demo Mode starts a game that plays itself
@@ -175,6 +179,8 @@ printf '%-28s %10s   %-30s %6s  %s\n' "CPU to first paint, ms" "$game_start" \
     "bare Qt window $bare_start" "$start_ratio" "1.25 or less"
 printf '%-28s %10s   %-30s %6s  %s\n' "" "" "its opening texts $text_start" "$text_ratio" \
     "1.1 or less"
+printf '%-28s %10s   %-30s %6s  %s\n' "" "" "texts over the picture $picture_start" \
+    "$picture_ratio" ""
 if [ -n "$compare" ]; then
     printf '%-28s %10s   %-30s %6s  %s\n' "CPU in demo mode, %" "$game_cpu" \
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
