@@ -27,35 +27,29 @@
 #include <QTimer>
 
 #ifdef QUORVEL_BARE_SDL
+#include "ui/Gamepad.h"
+#include "ui/SdlPad.h"
 #include "ui/SdlSound.h"
 
 #include <SDL.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// The same request as the game's: 44.1 kHz, 16 bits, stereo, its buffer, whatever the device
-// takes natively. False when there is no device; the window then goes on without one.
+// The game's own request and device, fed silence. False when there is no device; the window
+// then goes on without one.
 bool OpenSilentDevice() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!quorvel::StartSdlAudio())
         return false;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = quorvel::kSoundDeviceFrames;
-    want.callback = [](void* silence, Uint8* out, int length) {
-        std::memset(out, *static_cast<Uint8*>(silence), static_cast<std::size_t>(length));
-    };
-    static Uint8 silence = 0;
-    want.userdata = &silence;
+    static std::uint8_t silence = 0;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    const auto fill = [](void* value, std::uint8_t* out, int length) {
+        std::memset(out, *static_cast<std::uint8_t*>(value), static_cast<std::size_t>(length));
+    };
+    const SDL_AudioDeviceID device = quorvel::OpenSoundDevice(fill, &silence, have);
     if (device == 0)
         return false;
     silence = have.silence;
@@ -63,21 +57,17 @@ bool OpenSilentDevice() {
     return true;
 }
 
-// Game controllers as the game starts them: SDL's events and controllers only, polled twice a
-// second while none is plugged in.
+// The game's own controllers, polled as the game polls them while none is plugged in.
 void OpenControllers(QObject* owner) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        qWarning("quorvel-bare-sdl: no game controllers (%s)", SDL_GetError());
+    std::shared_ptr<quorvel::SdlPad> pad = quorvel::SdlPad::Start();
+    if (!pad)
         return;
-    }
     auto* poll = new QTimer(owner);
-    QObject::connect(poll, &QTimer::timeout, [] {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-        }
+    QObject::connect(poll, &QTimer::timeout, [pad] {
+        std::vector<quorvel::PadEvent> events;
+        pad->Poll(events);
     });
-    poll->start(500);
+    poll->start(quorvel::Gamepad::kPollWithoutPad);
 }
 
 } // namespace

@@ -43,8 +43,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window \
-    quorvel-picture-window \
-    quorvel-bare-sdl quorvel-frame-watch; do
+    quorvel-picture-window quorvel-bare-sdl quorvel-frame-watch; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
         exit 2
@@ -106,6 +105,8 @@ sleep 5 # LBreakout2 to its menu
 echo
 echo "CPU over $rounds samples of $seconds s, the same seconds for each program (% of one core):"
 hz=$(getconf CLK_TCK)
+# CPU ticks used over one sample as a percentage of one core.
+share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 : >"$work/game.cpu"
 : >"$work/lb.cpu"
 : >"$work/floor.cpu"
@@ -130,15 +131,15 @@ for round in $(seq "$rounds"); do
     g1=$(cpu_ticks "$game_pid")
     f1=$(cpu_ticks "$floor_pid")
     s1=$(cpu_ticks "$sound_floor_pid")
-    g=$(awk -v t=$((g1 - g0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
-    f=$(awk -v t=$((f1 - f0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    g=$(share $((g1 - g0)))
+    f=$(share $((f1 - f0)))
     echo "$g" >>"$work/game.cpu"
-    sf=$(awk -v t=$((s1 - s0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    sf=$(share $((s1 - s0)))
     echo "$f" >>"$work/floor.cpu"
     echo "$sf" >>"$work/sound-floor.cpu"
     line="  sample $round: game in demo mode $g, bare window moving a square $f, with SDL $sf"
     if [ -n "$lb_pid" ] && l1=$(cpu_ticks "$lb_pid" 2>/dev/null); then
-        l=$(awk -v t=$((l1 - l0)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+        l=$(share $((l1 - l0)))
         echo "$l" >>"$work/lb.cpu"
         line+=", lbreakout2 in its menu $l"
     fi

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Translate.h"
 
-#include <vector>
-
 namespace quorvel {
 
 namespace {
@@ -23,15 +21,14 @@ std::string Tr(const char* context, const char* text) {
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> args(values);
     std::string text;
     text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) {
-                text += args[n];
+            if (n < values.size()) {
+                text += values.begin()[n];
                 ++i;
                 continue;
             }

@@ -19,6 +19,29 @@ void SDLCALL FillCallback(void* sound, Uint8* out, int length) {
 
 } // namespace
 
+bool StartSdlAudio() {
+    // The program handles its own signals, and the sound server shows the game by its name.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvel");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+std::uint32_t OpenSoundDevice(void (*fill)(void*, std::uint8_t*, int), void* userdata,
+                              SDL_AudioSpec& have) {
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kSoundDeviceFrames;
+    want.callback = fill;
+    want.userdata = userdata;
+    // Whatever the device takes natively: the effects are converted to it once, at loading,
+    // instead of by SDL in every callback.
+    return SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
+                                   SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+}
+
 SdlSound::SdlSound(QStringList effectNames) : effectNames_(std::move(effectNames)) {}
 
 SdlSound::~SdlSound() {
@@ -32,28 +55,14 @@ bool SdlSound::OpenDevice() {
     if (deviceTried_)
         return device_ != 0;
     deviceTried_ = true;
-    // The program handles its own signals, and the sound server shows the game by its name.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvel");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!StartSdlAudio()) {
         qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
                  SDL_GetError());
         return false;
     }
     audioStarted_ = true;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = kSoundDeviceFrames;
-    want.callback = FillCallback;
-    want.userdata = this;
     SDL_AudioSpec have{};
-    // Whatever the device takes natively: the effects are converted to it once, at loading,
-    // instead of by SDL in every callback.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                      SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    device_ = OpenSoundDevice(FillCallback, this, have);
     if (device_ == 0) {
         qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
                  SDL_GetError());

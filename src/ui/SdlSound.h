@@ -19,12 +19,25 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_AudioSpec;
+
 namespace quorvel {
 
 // The device's buffer, in frames: about 12 ms at 44.1 kHz, so an effect reaches the speaker
 // within the tick that asked for it. 1024 frames would cut the audio thread's CPU by about a
 // third (0.3 % of a core) but double the delay (median 11 to 23 ms), so the shorter stays.
 inline constexpr std::uint16_t kSoundDeviceFrames = 512;
+
+// SDL's audio started as the game starts it: SDL's own signal handlers off, and the game's name
+// for the sound server. False when it cannot be; SDL_GetError() says why.
+bool StartSdlAudio();
+
+// The default device opened as the game plays on it: 44.1 kHz, 16 bits, stereo and
+// kSoundDeviceFrames a buffer, or whatever the device takes natively, which is written to
+// `have`. SDL's audio thread calls `fill` with `userdata` for every buffer. 0 when no device
+// opens; SDL_GetError() says why.
+std::uint32_t OpenSoundDevice(void (*fill)(void*, std::uint8_t*, int), void* userdata,
+                              SDL_AudioSpec& have);
 
 class SdlSound final : public SoundBackEnd {
   public:
