@@ -49,7 +49,9 @@ bool OpenSilentDevice() {
     const auto fill = [](void* value, std::uint8_t* out, int length) {
         std::memset(out, *static_cast<std::uint8_t*>(value), static_cast<std::size_t>(length));
     };
-    const SDL_AudioDeviceID device = quorvel::OpenSoundDevice(fill, &silence, have);
+    // The game opens its device in its effects' format; those it comes with are the default.
+    const SDL_AudioDeviceID device =
+        quorvel::OpenSoundDevice(fill, &silence, quorvel::kBundledEffectsFormat, have);
     if (device == 0)
         return false;
     silence = have.silence;

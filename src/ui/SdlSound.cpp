@@ -26,13 +26,32 @@ bool StartSdlAudio() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+std::uint16_t DeviceFrames(int rate) {
+    const double wanted = static_cast<double>(kSoundDeviceFrames) * std::max(rate, 1) / 44100.0;
+    std::uint16_t frames = 16;
+    while (frames < 16384 && frames * 2 <= wanted)
+        frames = static_cast<std::uint16_t>(frames * 2);
+    return frames;
+}
+
+SoundFormat DeviceFormatFor(const std::vector<SoundFormat>& effects) {
+    if (effects.empty())
+        return SoundFormat{};
+    SoundFormat format{0, 1};
+    for (const SoundFormat& effect : effects) {
+        format.Rate = std::max(format.Rate, effect.Rate);
+        format.Channels = std::clamp(effect.Channels, format.Channels, 2);
+    }
+    return format;
+}
+
 std::uint32_t OpenSoundDevice(void (*fill)(void*, std::uint8_t*, int), void* userdata,
-                              SDL_AudioSpec& have) {
+                              SoundFormat format, SDL_AudioSpec& have) {
     SDL_AudioSpec want{};
-    want.freq = 44100;
+    want.freq = format.Rate;
     want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = kSoundDeviceFrames;
+    want.channels = static_cast<Uint8>(format.Channels);
+    want.samples = DeviceFrames(format.Rate);
     want.callback = fill;
     want.userdata = userdata;
     // Whatever the device takes natively: the effects are converted to it once, at loading,
@@ -51,28 +70,61 @@ SdlSound::~SdlSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlSound::StartAudio() {
+    if (!audioTried_) {
+        audioTried_ = true;
+        audioStarted_ = StartSdlAudio();
+        if (!audioStarted_)
+            qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
+                     SDL_GetError());
+    }
+    return audioStarted_;
+}
+
 bool SdlSound::OpenDevice() {
     if (deviceTried_)
         return device_ != 0;
     deviceTried_ = true;
-    if (!StartSdlAudio()) {
-        qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
-                 SDL_GetError());
-        return false;
-    }
-    audioStarted_ = true;
+    std::vector<SoundFormat> formats;
+    for (const auto& effect : effects_)
+        formats.push_back({effect->Rate, effect->Channels});
     SDL_AudioSpec have{};
-    device_ = OpenSoundDevice(FillCallback, this, have);
+    device_ = OpenSoundDevice(FillCallback, this, DeviceFormatFor(formats), have);
     if (device_ == 0) {
         qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
                  SDL_GetError());
+        effects_.clear(); // nothing will play them
         return false;
     }
     format_ = have.format;
     channels_ = have.channels;
     rate_ = have.freq;
     silence_ = have.silence;
+    // Nothing plays yet: no lock is needed to change what the callback will read.
+    std::erase_if(effects_, [this](const auto& effect) { return !Convert(*effect); });
     SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool SdlSound::Convert(Effect& effect) const {
+    SDL_AudioCVT cvt{};
+    const int built = SDL_BuildAudioCVT(&cvt, effect.Format, effect.Channels, effect.Rate, format_,
+                                        channels_, rate_);
+    if (built < 0)
+        return false;
+    if (built > 0) {
+        const std::size_t length = effect.Samples.size();
+        cvt.len = static_cast<int>(length);
+        effect.Samples.resize(length * static_cast<std::size_t>(cvt.len_mult));
+        cvt.buf = effect.Samples.data();
+        if (SDL_ConvertAudio(&cvt) != 0)
+            return false;
+        effect.Samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+        effect.Samples.shrink_to_fit();
+    }
+    effect.Format = format_;
+    effect.Channels = channels_;
+    effect.Rate = rate_;
     return true;
 }
 
@@ -105,26 +157,14 @@ const SdlSound::Effect* SdlSound::Load(const QString& file) {
     if (!SDL_LoadWAV(name.constData(), &wav, &data, &length))
         return nullptr;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, &SDL_FreeWAV);
-    SDL_AudioCVT cvt{};
-    const int built =
-        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, format_, channels_, rate_);
-    if (built < 0)
-        return nullptr;
     auto effect = std::make_unique<Effect>();
     effect->Path = file.toStdString();
-    if (built == 0) {
-        effect->Samples.assign(data, data + length);
-    } else {
-        cvt.len = static_cast<int>(length);
-        effect->Samples.resize(static_cast<std::size_t>(cvt.len) *
-                               static_cast<std::size_t>(cvt.len_mult));
-        std::memcpy(effect->Samples.data(), data, length);
-        cvt.buf = effect->Samples.data();
-        if (SDL_ConvertAudio(&cvt) != 0)
-            return nullptr;
-        effect->Samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-        effect->Samples.shrink_to_fit();
-    }
+    effect->Samples.assign(data, data + length);
+    effect->Format = wav.format;
+    effect->Channels = wav.channels;
+    effect->Rate = wav.freq;
+    if (device_ != 0 && !Convert(*effect))
+        return nullptr;
     effects_.push_back(std::move(effect));
     return effects_.back().get();
 }
@@ -162,6 +202,17 @@ void SdlSound::Fill(std::uint8_t* out, int length) {
 }
 
 void SdlSound::PlaySoundEffect(std::string_view path) {
+    if ((deviceTried_ && device_ == 0) || !StartAudio())
+        return;
+    // Only an effect not seen before costs a look at the disk. Before the device opens, the
+    // folder's effects are read first, so that it opens in their format.
+    if (!Find(path)) {
+        const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+        const QFileInfo info(file);
+        if (info.isFile())
+            Load(file);
+        Preload(info.path() + QLatin1Char('/'));
+    }
     if (!OpenDevice())
         return;
     if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
@@ -172,15 +223,7 @@ void SdlSound::PlaySoundEffect(std::string_view path) {
         failureSaid_ = true;
         return;
     }
-    // Only an effect not seen before costs a look at the disk.
     const Effect* effect = Find(path);
-    if (!effect) {
-        const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-        const QFileInfo info(file);
-        if (info.isFile())
-            effect = Load(file);
-        Preload(info.path() + QLatin1Char('/'));
-    }
     if (!effect) {
         // Not reported and never in the way: the desktop's own alert stands in for it.
         if (std::find(reportedMissing_.begin(), reportedMissing_.end(), path) ==

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -70,6 +71,53 @@ TEST(SdlSound, TheFirstEffectLoadsTheFolderOnceAndLaterOnesPlayFromMemory) {
         sound.PlaySoundEffect(effects.Path(effects.Names[i]));
         EXPECT_EQ(sound.Loaded(effects.Path(effects.Names[i])), first[i]);
     }
+}
+
+TEST(SdlSound, TheDeviceTakesTheEffectsOwnFormatSoTheyAreKeptAsTheirFilesHoldThem) {
+    App();
+    const AudioDriver dummy("dummy");
+    EffectFolder effects;
+    SdlSound sound(effects.Names);
+    sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+    ASSERT_TRUE(sound.HasDevice());
+    EXPECT_EQ(sound.DeviceFormat(), kBundledEffectsFormat);
+    for (const QString& name : effects.Names) {
+        SDL_AudioSpec wav{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(
+            SDL_LoadWAV(effects.Dir.filePath(name).toUtf8().constData(), &wav, &data, &length),
+            nullptr);
+        EXPECT_EQ(SoundFormat({wav.freq, wav.channels}), kBundledEffectsFormat);
+        const std::vector<std::uint8_t> file(data, data + length);
+        SDL_FreeWAV(data);
+        const std::vector<std::uint8_t>* kept = sound.Loaded(effects.Path(name));
+        ASSERT_NE(kept, nullptr) << name.toStdString();
+        EXPECT_EQ(*kept, file) << name.toStdString();
+    }
+}
+
+TEST(SdlSound, TheDeviceFormatLosesNothingOfAnyEffectAndItsBufferKeepsItsDelay) {
+    struct Case {
+        std::vector<SoundFormat> Effects;
+        SoundFormat Device;
+    };
+    const Case cases[] = {
+        {{}, {44100, 2}},
+        {{{22050, 1}, {22050, 1}}, {22050, 1}},
+        {{{22050, 1}, {44100, 1}, {11025, 2}}, {44100, 2}},
+        {{{48000, 6}}, {48000, 2}},
+    };
+    for (const Case& c : cases) {
+        const SoundFormat device = DeviceFormatFor(c.Effects);
+        EXPECT_EQ(device.Rate, c.Device.Rate) << c.Effects.size();
+        EXPECT_EQ(device.Channels, c.Device.Channels) << c.Effects.size();
+    }
+    // About 12 ms at every rate, in a power of two.
+    const std::pair<int, int> frames[] = {{44100, 512}, {22050, 256},  {48000, 512},
+                                          {11025, 128}, {96000, 1024}, {8000, 64}};
+    for (const auto& [rate, expected] : frames)
+        EXPECT_EQ(DeviceFrames(rate), expected) << rate;
 }
 
 TEST(SdlSound, OneVoiceANewEffectStartsFromItsBeginningAndSilenceFollowsTheEnd) {
