@@ -12,6 +12,9 @@
 //    game controllers and an audio device as the game's modules open theirs, polls the one as
 //    the game does without a controller and feeds the other silence. SDL's audio thread wakes
 //    once a buffer whether or not anything sounds.
+//  - quorvel-opening-sdl (all three): the picture window with SDL opened as in quorvel-bare-sdl,
+//    the least memory any Qt program pays to show the game's opening screen with sound and
+//    controllers ready.
 // With QUORVEL_BARE_ANIMATE set, the bare window also moves a ball-sized square across a
 // 640 x 480 field 40 times a second: the least any Qt program pays to show a moving ball at the
 // game's tick rate, the floor of the game's CPU in demo mode (with sounds on, of the second).
@@ -194,7 +197,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::ExitAfterFirstPaintIfAsked(app);
     QMainWindow window;
-#ifdef QUORVEL_BARE_SDL
+#if defined(QUORVEL_BARE_SDL) && defined(QUORVEL_OPENING_PICTURE)
+    window.setWindowTitle(QStringLiteral("Opening screen with SDL"));
+#elif defined(QUORVEL_BARE_SDL)
     window.setWindowTitle(QStringLiteral("Bare window with SDL"));
 #else
     window.setWindowTitle(QStringLiteral("Bare window"));

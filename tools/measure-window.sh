@@ -8,7 +8,7 @@
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
 #    with sounds on, played into a private PulseAudio null sink; against the floors of a bare
 #    window moving a square at the game's tick rate, without and with SDL's game controllers
-#    and audio device open;
+#    and audio device open, and for memory also of the opening screen with SDL open;
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed;
 #  - the spacing of the frames each window shows over the same seconds of demo mode and of
 #    LBreakout2's menu, watched through the X server (quorvel-frame-watch).
@@ -18,7 +18,7 @@
 #   BUILD_DIR  a Release build configured with -DQUORVEL_SANITIZE=OFF -DQUORVEL_BENCH=ON, with
 #              the targets quorvel, quorvel-sound, quorvel-startup-probe,
 #              quorvel-bare-window, quorvel-text-window, quorvel-picture-window,
-#              quorvel-bare-sdl and quorvel-frame-watch built
+#              quorvel-bare-sdl, quorvel-opening-sdl and quorvel-frame-watch built
 #   --starts   start-up pairs (default 9)
 #   --rounds   CPU samples of demo mode and LBreakout2's menu, reported as medians (default 3)
 #   --seconds  length of one sample and of the frame watch (default 30: at 100 clock ticks a
@@ -43,7 +43,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 for program in quorvel quorvel-startup-probe quorvel-bare-window quorvel-text-window \
-    quorvel-picture-window quorvel-bare-sdl quorvel-frame-watch; do
+    quorvel-picture-window quorvel-bare-sdl quorvel-opening-sdl quorvel-frame-watch; do
     if [ ! -x "$bin/$program" ]; then
         echo "$bin/$program is missing: build it in a Release build with -DQUORVEL_BENCH=ON" >&2
         exit 2
@@ -100,6 +100,12 @@ sound_floor_pid=$!
 pids+=("$sound_floor_pid")
 sound_floor_wid=$(wait_window '^Bare window with SDL' 20)
 xdotool windowmove "$sound_floor_wid" 2600 0
+# The floor of memory: the opening screen, texts over the picture, with SDL open the same way.
+"$bin/quorvel-opening-sdl" >"$work/opening-floor.log" 2>&1 &
+opening_floor_pid=$!
+pids+=("$opening_floor_pid")
+opening_floor_wid=$(wait_window '^Opening screen with SDL' 20)
+xdotool windowmove "$opening_floor_wid" 2600 700 # below the others: its frames are not watched
 sleep 5 # LBreakout2 to its menu
 
 echo
@@ -167,6 +173,7 @@ floor_cpu=$(median <"$work/floor.cpu")
 sound_floor_cpu=$(median <"$work/sound-floor.cpu")
 sound_floor_hwm=$(vm_hwm "$sound_floor_pid")
 bare_hwm=$(vm_hwm "$floor_pid")
+opening_floor_hwm=$(vm_hwm "$opening_floor_pid")
 game_hwm=$(vm_hwm "$game_pid")
 compare=""
 if [ -n "$lb_pid" ] && [ -s "$work/lb.cpu" ] && lb_hwm=$(vm_hwm "$lb_pid" 2>/dev/null); then
@@ -196,6 +203,9 @@ if [ -n "$compare" ]; then
         "floor: $(ratio "$bare_hwm" "$lb_hwm") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with SDL $sound_floor_hwm" "" \
         "floor: $(ratio "$sound_floor_hwm" "$lb_hwm") of lbreakout2"
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "opening screen, SDL $opening_floor_hwm" \
+        "$(ratio "$game_hwm" "$opening_floor_hwm")" \
+        "floor: $(ratio "$opening_floor_hwm" "$lb_hwm") of lbreakout2"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
     if [ -z "$lbreakout" ]; then
