@@ -14,7 +14,8 @@
 //    once a buffer whether or not anything sounds.
 //  - quorvel-opening-sdl (all three): the picture window with SDL opened as in quorvel-bare-sdl,
 //    the least memory any Qt program pays to show the game's opening screen with sound and
-//    controllers ready.
+//    controllers ready. With QUORVEL_OPENING_TWIN set it also keeps a second copy of the
+//    field's picture, as a game keeps the clean background that moving things are erased from.
 // With QUORVEL_BARE_ANIMATE set, the bare window also moves a ball-sized square across a
 // 640 x 480 field 40 times a second: the least any Qt program pays to show a moving ball at the
 // game's tick rate, the floor of the game's CPU in demo mode (with sounds on, of the second).
@@ -116,9 +117,14 @@ void AddOpeningPicture(QWidget* client) {
         qWarning("quorvel-picture-window: %s", qPrintable(picture.error));
         return;
     }
+    const QRect fieldArea(0, 0, 891, 485);
     auto* field = new QLabel(client);
-    field->setPixmap(QPixmap::fromImage(picture.image.copy(0, 0, 891, 485)));
-    field->setGeometry(12, 12, 891, 485);
+    field->setPixmap(QPixmap::fromImage(picture.image.copy(fieldArea)));
+    field->setGeometry(fieldArea.translated(12, 12));
+    if (qEnvironmentVariableIsSet("QUORVEL_OPENING_TWIN")) {
+        static QImage twin; // for the window's life, every pixel written
+        twin = picture.image.copy(fieldArea);
+    }
 }
 #endif
 
@@ -198,7 +204,9 @@ int main(int argc, char** argv) {
     quorvel::ExitAfterFirstPaintIfAsked(app);
     QMainWindow window;
 #if defined(QUORVEL_BARE_SDL) && defined(QUORVEL_OPENING_PICTURE)
-    window.setWindowTitle(QStringLiteral("Opening screen with SDL"));
+    window.setWindowTitle(qEnvironmentVariableIsSet("QUORVEL_OPENING_TWIN")
+                              ? QStringLiteral("Opening screen with SDL and its twin")
+                              : QStringLiteral("Opening screen with SDL"));
 #elif defined(QUORVEL_BARE_SDL)
     window.setWindowTitle(QStringLiteral("Bare window with SDL"));
 #else

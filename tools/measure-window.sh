@@ -8,7 +8,8 @@
 #  - CPU while demo mode plays, as a share of one core, and the peak resident memory (VmHWM)
 #    with sounds on, played into a private PulseAudio null sink; against the floors of a bare
 #    window moving a square at the game's tick rate, without and with SDL's game controllers
-#    and audio device open, and for memory also of the opening screen with SDL open;
+#    and audio device open, and for memory also of the opening screen with SDL open, without
+#    and with a clean copy of the field's picture (the background twin the game erases from);
 #  - LBreakout2 sitting in its menu over the very same seconds, when it is installed;
 #  - the spacing of the frames each window shows over the same seconds of demo mode and of
 #    LBreakout2's menu, watched through the X server (quorvel-frame-watch).
@@ -104,8 +105,13 @@ xdotool windowmove "$sound_floor_wid" 2600 0
 "$bin/quorvel-opening-sdl" >"$work/opening-floor.log" 2>&1 &
 opening_floor_pid=$!
 pids+=("$opening_floor_pid")
-opening_floor_wid=$(wait_window '^Opening screen with SDL' 20)
-xdotool windowmove "$opening_floor_wid" 2600 700 # below the others: its frames are not watched
+opening_floor_wid=$(wait_window '^Opening screen with SDL$' 20)
+xdotool windowmove "$opening_floor_wid" 1760 700 # below the others: its frames are not watched
+QUORVEL_OPENING_TWIN=1 "$bin/quorvel-opening-sdl" >"$work/twin-floor.log" 2>&1 &
+twin_floor_pid=$!
+pids+=("$twin_floor_pid")
+twin_floor_wid=$(wait_window '^Opening screen with SDL and its twin' 20)
+xdotool windowmove "$twin_floor_wid" 2600 700
 sleep 5 # LBreakout2 to its menu
 
 echo
@@ -174,6 +180,7 @@ sound_floor_cpu=$(median <"$work/sound-floor.cpu")
 sound_floor_hwm=$(vm_hwm "$sound_floor_pid")
 bare_hwm=$(vm_hwm "$floor_pid")
 opening_floor_hwm=$(vm_hwm "$opening_floor_pid")
+twin_floor_hwm=$(vm_hwm "$twin_floor_pid")
 game_hwm=$(vm_hwm "$game_pid")
 compare=""
 if [ -n "$lb_pid" ] && [ -s "$work/lb.cpu" ] && lb_hwm=$(vm_hwm "$lb_pid" 2>/dev/null); then
@@ -206,6 +213,9 @@ if [ -n "$compare" ]; then
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "opening screen, SDL $opening_floor_hwm" \
         "$(ratio "$game_hwm" "$opening_floor_hwm")" \
         "floor: $(ratio "$opening_floor_hwm" "$lb_hwm") of lbreakout2"
+    printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with its twin $twin_floor_hwm" \
+        "$(ratio "$game_hwm" "$twin_floor_hwm")" \
+        "floor: $(ratio "$twin_floor_hwm" "$lb_hwm") of lbreakout2"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
     if [ -z "$lbreakout" ]; then
