@@ -100,7 +100,7 @@ template <class Fn>
                  Fn::Combine(d[6], s[6], p[6]), Fn::Combine(d[7], s[7], p[7])};
 }
 
-[[gnu::always_inline]] inline void Store(std::uint32_t* d, const Eight& e) {
+[[gnu::always_inline]] inline void WriteEight(std::uint32_t* d, const Eight& e) {
     d[0] = e.P0;
     d[1] = e.P1;
     d[2] = e.P2;
@@ -140,12 +140,12 @@ template <class Fn>
         for (; i + 8 < last; i += 16) {
             const Eight first = CombineEight<Fn>(d + i, s + i, p + i);
             const Eight second = CombineEight<Fn>(d + i + 8, s + i + 8, p + i + 8);
-            Store(d + i, first);
-            Store(d + i + 8, second);
+            WriteEight(d + i, first);
+            WriteEight(d + i + 8, second);
         }
         if (i < last)
-            Store(d + i, CombineEight<Fn>(d + i, s + i, p + i));
-        Store(d + last, tail);
+            WriteEight(d + i, CombineEight<Fn>(d + i, s + i, p + i));
+        WriteEight(d + last, tail);
     }
 }
 

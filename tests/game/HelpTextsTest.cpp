@@ -94,7 +94,7 @@ std::string Upper(std::string_view s) {
 }
 
 // Every occurrence of `value` in `text` replaced by `by`.
-std::string Replaced(std::string text, const std::string& value, const std::string& by) {
+std::string ReplacedAll(std::string text, const std::string& value, const std::string& by) {
     for (std::size_t at = text.find(value); at != std::string::npos;
          at = text.find(value, at + by.size()))
         text.replace(at, value.size(), by);
@@ -151,7 +151,7 @@ TEST(HelpTexts, RulesTextStatesTheGamesPointsInTheScoringParagraph) {
     const std::string other = RulesText(Points(1234, 5678, 9012));
     const auto neutral = [](std::string t, const std::vector<std::string>& values) {
         for (const std::string& v : values)
-            t = Replaced(std::move(t), " " + v + " points", " N points");
+            t = ReplacedAll(std::move(t), " " + v + " points", " N points");
         return t;
     };
     EXPECT_EQ(neutral(text, {"31", "52", "17"}), neutral(other, {"1234", "5678", "9012"}));

@@ -104,8 +104,8 @@ struct RandomPlayer final : Dialogs {
 };
 
 // A core with every port, playing live or replaying.
-struct World {
-    World(std::uint64_t seed, std::mt19937* rng)
+struct SessionWorld {
+    SessionWorld(std::uint64_t seed, std::mt19937* rng)
         : Player(rng ? *rng : Unused, Timers), Random(seed),
           G(GamePorts{Timers, Canvas, Sound,
                       rng ? static_cast<Dialogs&>(Recording) : static_cast<Dialogs&>(Replayed),
@@ -149,7 +149,7 @@ struct Figures {
 // One random session of several games; every finished recording is replayed at once.
 void PlaySession(std::uint32_t seed, Figures& figures) {
     std::mt19937 rng(seed);
-    World live(seed * 7919ull + 1, &rng);
+    SessionWorld live(seed * 7919ull + 1, &rng);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     live.Store.Write("Game Options", "Show Play Info", rng() % 2 ? "True" : "False");

@@ -57,8 +57,8 @@ std::uint64_t StateHash(const Game& game, const VirtualTimers& timers, const See
 using TickHashes = std::vector<std::pair<std::int64_t, std::uint64_t>>;
 
 // A game with every port it needs: live, its answers written down, or replaying a recording.
-struct World {
-    explicit World(bool replaying, std::uint64_t seed = 1)
+struct ReplayWorld {
+    explicit ReplayWorld(bool replaying, std::uint64_t seed = 1)
         : Random(seed), G(GamePorts{Timers, Canvas, Sound,
                                     replaying ? static_cast<Dialogs&>(Replayed) : Recording, Store,
                                     Random, Clock, Pictures},
@@ -97,7 +97,7 @@ struct World {
 };
 
 // Plays like a restless player for `ticks` game ticks, or until the game is over.
-void PlayScripted(World& w, int ticks, std::uint32_t seed) {
+void PlayScripted(ReplayWorld& w, int ticks, std::uint32_t seed) {
     std::mt19937 player(seed);
     for (int t = 0; t < ticks && w.G.State.GameInProgress; ++t) {
         if (t % 7 == 0)
@@ -130,7 +130,7 @@ TickHashes From(const TickHashes& all, std::int64_t start) {
 }
 
 // Replays a recording in a fresh world to its end; returns what the checker found.
-std::string ReplayAndCheck(const Replay& replay, World& w) {
+std::string ReplayAndCheck(const Replay& replay, ReplayWorld& w) {
     w.Replayed.Load(replay, w.Timers);
     w.Checker.emplace(replay);
     ReplayPlayer player(replay, w.G, w.Timers, w.Random, w.Store);
@@ -147,7 +147,7 @@ void ExpectSameGame(const std::string& text, const TickHashes& live) {
     std::string error;
     const std::optional<Replay> replay = ParseReplay(text, error);
     ASSERT_TRUE(replay) << error;
-    World w(true, replay->Start.Seed + 99); // the seed comes from the file, not from here
+    ReplayWorld w(true, replay->Start.Seed + 99); // the seed comes from the file, not from here
     EXPECT_EQ(ReplayAndCheck(*replay, w), "");
     EXPECT_FALSE(replay->Marks.empty());
     const TickHashes expected = From(live, replay->Start.Now);
@@ -159,7 +159,7 @@ void ExpectSameGame(const std::string& text, const TickHashes& live) {
 }
 
 TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
-    World live(false, 20261216);
+    ReplayWorld live(false, 20261216);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     // Time passes on the opening screen before the game, so its clock and draws are not fresh.
@@ -193,7 +193,7 @@ TEST(Replay, ARecordedGameReplaysIdenticallyTickByTick) {
 }
 
 TEST(Replay, TheCheckerNamesTheFirstGameTickWhereAReplayDiffers) {
-    World live(false, 5);
+    ReplayWorld live(false, 5);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     live.Apply(InputKind::DemoMode);
@@ -206,7 +206,7 @@ TEST(Replay, TheCheckerNamesTheFirstGameTickWhereAReplayDiffers) {
     // As if the recorded game had scored one point more from its fifth mark on.
     ReplayMark& fifth = replay->Marks[4];
     ++fifth.Score;
-    World w(true);
+    ReplayWorld w(true);
     EXPECT_EQ(ReplayAndCheck(*replay, w),
               "at game tick " + std::to_string(fifth.Time / kGameTickMs) + " (" +
                   std::to_string(fifth.Time) + " ms): recorded score " +
@@ -217,7 +217,7 @@ TEST(Replay, TheCheckerNamesTheFirstGameTickWhereAReplayDiffers) {
 }
 
 TEST(Replay, ADemoGameReplaysIdentically) {
-    World live(false, 3);
+    ReplayWorld live(false, 3);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     live.Tick(5);
@@ -229,7 +229,7 @@ TEST(Replay, ADemoGameReplaysIdentically) {
 }
 
 TEST(Replay, DialogsAreGivenBackAtTheMomentTheyOpenedAfterTheClockRanToTheirClose) {
-    World live(false);
+    ReplayWorld live(false);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     live.Apply(InputKind::Play);
@@ -277,7 +277,7 @@ TEST(Replay, DialogsAreGivenBackAtTheMomentTheyOpenedAfterTheClockRanToTheirClos
 }
 
 std::string SmallRecording() {
-    World live(false);
+    ReplayWorld live(false);
     live.Entry.SetRecorder(&live.Recorder);
     live.G.StartUp();
     live.Tick(4);
@@ -289,7 +289,7 @@ std::string SmallRecording() {
     return live.Recorder.Finish(CaptureEnd(live.G, live.Timers.Now()));
 }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+std::string ReplacedOnce(std::string text, std::string_view from, std::string_view to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos)
@@ -310,30 +310,31 @@ TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
     const Case cases[] = {
         {"", "an empty file is not a replay"},
         {"PK\x03\x04 zip", "line 1: not a replay file"},
-        {Replaced(good, "quorvel-replay 2", "quorvel-replay 3"), "line 1: replay format 3"},
-        {Replaced(good, "quorvel-replay 2", "quorvel-replay 1"), "line 1: recorded by an earlier"},
-        {Replaced(good, "version 1.0.0", "version 0.9.1"), "line 2: recorded by version 0.9.1"},
+        {ReplacedOnce(good, "quorvel-replay 2", "quorvel-replay 3"), "line 1: replay format 3"},
+        {ReplacedOnce(good, "quorvel-replay 2", "quorvel-replay 1"),
+         "line 1: recorded by an earlier"},
+        {ReplacedOnce(good, "version 1.0.0", "version 0.9.1"), "line 2: recorded by version 0.9.1"},
         {good.substr(0, lastLine), "the file ends before its end record"},
         {good.substr(0, good.size() - 1), "the file ends before its end record"},
         {good.substr(0, startLine), "the file ends before its end record"},
-        {Replaced(good, "key-up", "key-sideways"), "unknown event \"key-sideways\""},
-        {Replaced(good, "key-down 39 0", "key-down 39999999 0"), "damaged key-down event"},
-        {Replaced(good, "modes", "moods"), "unknown record \"moods\""},
-        {Replaced(good, "option Ball Speed=6", "option Ball Speed=fast"), "damaged option"},
-        {Replaced(good, "option Ball Speed=6", "option Ball Spin=6"), "damaged option"},
+        {ReplacedOnce(good, "key-up", "key-sideways"), "unknown event \"key-sideways\""},
+        {ReplacedOnce(good, "key-down 39 0", "key-down 39999999 0"), "damaged key-down event"},
+        {ReplacedOnce(good, "modes", "moods"), "unknown record \"moods\""},
+        {ReplacedOnce(good, "option Ball Speed=6", "option Ball Speed=fast"), "damaged option"},
+        {ReplacedOnce(good, "option Ball Speed=6", "option Ball Spin=6"), "damaged option"},
         // Only the switches that decide which dialogs open and whether sounds play.
-        {Replaced(good, "flag Show Play Info=", "flag Ball Speed="), "damaged flag"},
-        {Replaced(good, "flag Show Play Info=", "flag Current Hint="), "damaged flag"},
+        {ReplacedOnce(good, "flag Show Play Info=", "flag Ball Speed="), "damaged flag"},
+        {ReplacedOnce(good, "flag Show Play Info=", "flag Current Hint="), "damaged flag"},
         {good + "0 play\n", "text after the end record"},
-        {Replaced(good, "seed ", "seed x"), "damaged seed record"},
+        {ReplacedOnce(good, "seed ", "seed x"), "damaged seed record"},
         // Numbers that game time adds to stay far from overflowing.
-        {Replaced(good, "clock ", "clock 5000000000"), "damaged clock record"},
-        {Replaced(good, "timer 0 0 15 ", "timer 0 1 15 9223372036854775801"), "damaged timer"},
-        {Replaced(good, "timer 0 0 15 ", "timer 0 1 2000000000 "), "damaged timer"},
-        {Replaced(good, "end ", "end 9223372036854775807"), "damaged end"},
-        {Replaced(good, " play\n", " dialog about 99999999999999 \n"), "damaged dialog"},
-        {Replaced(good, "seed 1 ", "seed 1 100000000000"), "more than 1000000"},
-        {Replaced(good, "clock ", "engine 1 2 3\nclock "), "damaged engine record"},
+        {ReplacedOnce(good, "clock ", "clock 5000000000"), "damaged clock record"},
+        {ReplacedOnce(good, "timer 0 0 15 ", "timer 0 1 15 9223372036854775801"), "damaged timer"},
+        {ReplacedOnce(good, "timer 0 0 15 ", "timer 0 1 2000000000 "), "damaged timer"},
+        {ReplacedOnce(good, "end ", "end 9223372036854775807"), "damaged end"},
+        {ReplacedOnce(good, " play\n", " dialog about 99999999999999 \n"), "damaged dialog"},
+        {ReplacedOnce(good, "seed 1 ", "seed 1 100000000000"), "more than 1000000"},
+        {ReplacedOnce(good, "clock ", "engine 1 2 3\nclock "), "damaged engine record"},
     };
     for (const Case& c : cases) {
         error.clear();
@@ -344,7 +345,7 @@ TEST(Replay, DamagedTruncatedAndForeignFilesAreRefusedWithTheLine) {
 }
 
 TEST(Replay, ARecordStampedEarlierThanTheOneBeforeItIsRefused) {
-    const std::string early = Replaced(SmallRecording(), " play\n", " play\n0 key-up\n");
+    const std::string early = ReplacedOnce(SmallRecording(), " play\n", " play\n0 key-up\n");
     std::string error;
     EXPECT_FALSE(ParseReplay(early, error));
     EXPECT_NE(error.find("earlier than the one before it"), std::string::npos) << error;
@@ -377,7 +378,7 @@ TEST(Replay, TheReportedFilesAreAnsweredAtOnce) {
     for (const auto& d : damaged) {
         std::string error;
         const std::string text =
-            Replaced(ReproFile(d.Name), "quorvel-replay 1", "quorvel-replay 2");
+            ReplacedOnce(ReproFile(d.Name), "quorvel-replay 1", "quorvel-replay 2");
         EXPECT_FALSE(ParseReplay(text, error, true)) << d.Name;
         EXPECT_NE(error.find(d.Expected), std::string::npos) << error;
     }
@@ -388,7 +389,7 @@ TEST(Replay, ARandomSourceFarFromItsSeedIsRestoredFromItsState) {
     SeededRandom live(42);
     for (std::uint64_t i = 0; i <= kMaxReplayedDraws; ++i)
         live.Next();
-    World w(false, 42);
+    ReplayWorld w(false, 42);
     w.Entry.SetRecorder(&w.Recorder);
     w.G.StartUp();
     w.Random = live;
@@ -399,7 +400,7 @@ TEST(Replay, ARandomSourceFarFromItsSeedIsRestoredFromItsState) {
     std::string error;
     const std::optional<Replay> replay = ParseReplay(text, error);
     ASSERT_TRUE(replay) << error;
-    World r(true, 1);
+    ReplayWorld r(true, 1);
     EXPECT_EQ(ReplayAndCheck(*replay, r), "");
     EXPECT_EQ(r.Random.Draws(), w.Random.Draws());
     EXPECT_EQ(r.Random.Next(), w.Random.Next());

@@ -132,13 +132,6 @@ TEST(RulesDialog, EnterLeavesItOpenAndCoolDudeClosesIt) {
 
 // ---- ShowWebPage ----
 
-struct SeenMessage {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QWidget* Parent = nullptr;
-};
-
 // Closes every message box that opens while it lives, remembering the last one.
 class MessageWatch {
   public:
@@ -146,14 +139,13 @@ class MessageWatch {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Seen =
-                    SeenMessage{box->windowTitle(), box->text(), box->icon(), box->parentWidget()};
+                Seen = test::SeenMessage::Of(*box);
                 box->close();
             }
         });
         timer_.start();
     }
-    std::optional<SeenMessage> Seen;
+    std::optional<test::SeenMessage> Seen;
 
   private:
     QTimer timer_;

@@ -22,24 +22,11 @@
 namespace quorvel {
 namespace {
 
+using test::AnswerNextMessage;
 using test::Find;
+using test::SeenMessage;
 using test::WhenModal;
 using test::WindowFixture;
-
-struct SeenMessage {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    bool Shown = false;
-};
-
-// Presses `button` in the next message box.
-void AnswerNextMessage(QMessageBox::StandardButton button, SeenMessage* seen) {
-    WhenModal<QMessageBox>([button, seen](QMessageBox* box) {
-        *seen = {box->windowTitle(), box->text(), box->icon(), true};
-        box->button(button)->click();
-    });
-}
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -37,7 +37,9 @@
 namespace quorvel {
 namespace {
 
+using test::CloseNextMessage;
 using test::Find;
+using test::SeenMessage;
 
 // A configured build's address; the build's own may be empty.
 const QString kAddress = QStringLiteral("scores@example.org");
@@ -58,25 +60,6 @@ class RecordingStore final : public Store {
     MemoryStore memory;
     std::vector<Entry> writes;
 };
-
-struct SeenMessage {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-};
-
-// Closes the next message box when it appears, remembering what it said.
-void CloseNextMessage(SeenMessage* seen) {
-    QTimer::singleShot(10, [seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            CloseNextMessage(seen);
-            return;
-        }
-        *seen = {box->windowTitle(), box->text(), box->icon()};
-        box->close();
-    });
-}
 
 HighScoreRow Row(const char* rank, const char* name, const char* level, const char* score) {
     return {rank, name, "April 03, 2009", level, score};

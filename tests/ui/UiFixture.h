@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,35 @@ template <typename T> void WhenModal(std::function<void(T*)> action) {
             return;
         }
         WhenModal<T>(action);
+    });
+}
+
+// What a message box said, once one was shown.
+struct SeenMessage {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QWidget* Parent = nullptr;
+    bool Shown = false;
+
+    static SeenMessage Of(const QMessageBox& box) {
+        return {box.windowTitle(), box.text(), box.icon(), box.parentWidget(), true};
+    }
+};
+
+// Presses `button` in the next message box, remembering what it said.
+inline void AnswerNextMessage(QMessageBox::StandardButton button, SeenMessage* seen) {
+    WhenModal<QMessageBox>([button, seen](QMessageBox* box) {
+        *seen = SeenMessage::Of(*box);
+        box->button(button)->click();
+    });
+}
+
+// Closes the next message box, remembering what it said.
+inline void CloseNextMessage(SeenMessage* seen) {
+    WhenModal<QMessageBox>([seen](QMessageBox* box) {
+        *seen = SeenMessage::Of(*box);
+        box->close();
     });
 }
 
