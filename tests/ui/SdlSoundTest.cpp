@@ -97,6 +97,57 @@ TEST(SdlSound, TheDeviceTakesTheEffectsOwnFormatSoTheyAreKeptAsTheirFilesHoldThe
     }
 }
 
+// A 16-bit WAV file of `frames` frames of a quiet tone.
+void WriteWav(const QString& file, int rate, int channels, int frames) {
+    const auto u32 = [](QByteArray& b, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto u16 = [](QByteArray& b, std::uint16_t v) {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>(v >> 8));
+    };
+    const auto bytes = static_cast<std::uint32_t>(frames * channels * 2);
+    QByteArray wav("RIFF");
+    u32(wav, 36 + bytes);
+    wav.append("WAVEfmt ");
+    u32(wav, 16);
+    u16(wav, 1); // PCM
+    u16(wav, static_cast<std::uint16_t>(channels));
+    u32(wav, static_cast<std::uint32_t>(rate));
+    u32(wav, static_cast<std::uint32_t>(rate * channels * 2));
+    u16(wav, static_cast<std::uint16_t>(channels * 2));
+    u16(wav, 16);
+    wav.append("data");
+    u32(wav, bytes);
+    for (int i = 0; i < frames * channels; ++i)
+        u16(wav, static_cast<std::uint16_t>((i / channels) % 64 < 32 ? 1000 : -1000));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(wav);
+}
+
+TEST(SdlSound, AnEffectInAnotherFormatIsConvertedOnceToTheDevicesWhenLoaded) {
+    App();
+    const AudioDriver dummy("dummy");
+    EffectFolder effects;
+    const QTemporaryDir elsewhere;
+    const QString stereo = elsewhere.filePath(QStringLiteral("Stereo.wav"));
+    WriteWav(stereo, 44100, 2, 4410); // 0.1 s
+    SdlSound sound(effects.Names);
+    sound.PlaySoundEffect(effects.Path(QStringLiteral("Laser.wav")));
+    ASSERT_EQ(sound.DeviceFormat(), kBundledEffectsFormat);
+    SDL_PauseAudioDevice(sound.Device(), 1);
+    sound.PlaySoundEffect(stereo.toStdString());
+    const std::vector<std::uint8_t>* kept = sound.Loaded(stereo.toStdString());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(sound.Voice(), kept);
+    // 0.1 s at 22.05 kHz, mono, 16 bits: 2,205 frames of 2 bytes, give or take the resampler's
+    // edges.
+    EXPECT_NEAR(static_cast<double>(kept->size()), 4410.0, 64.0);
+    EXPECT_EQ(kept->size() % 2, 0u);
+}
+
 TEST(SdlSound, TheDeviceFormatLosesNothingOfAnyEffectAndItsBufferKeepsItsDelay) {
     struct Case {
         std::vector<SoundFormat> Effects;
