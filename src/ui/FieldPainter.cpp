@@ -133,8 +133,11 @@ void FieldPainter::Show(std::vector<QRect>& rects, const std::vector<QRect>& uns
         QRegion region;
         for (auto r = qtsOwn; r != rects.end(); ++r)
             region += r->translated(origin_);
-        if (!RepaintThroughScale(region))
-            widget_.repaint(region);
+        if (!RepaintThroughScale(region)) {
+            // A new level under a label is the whole field: Qt would upload it in one piece.
+            for (const QRegion& band : FlushBands(region, kFlushBytes))
+                widget_.repaint(band);
+        }
     }
 }
 
@@ -151,7 +154,8 @@ bool FieldPainter::RepaintThroughScale(const QRegion& region) {
             // Smooth scaling reads the pixels beside the rectangle too.
             onView += view->mapFromScene(inScene).boundingRect().adjusted(-2, -2, 2, 2);
         }
-        view->viewport()->repaint(onView & view->viewport()->rect());
+        for (const QRegion& band : FlushBands(onView & view->viewport()->rect(), kFlushBytes))
+            view->viewport()->repaint(band);
     }
     return true;
 }

@@ -18,12 +18,13 @@
 //     path. The window's contents shown scaled (ScaledView.h) lie in a window of their own
 //     that is never exposed: the rectangles are mapped through the scale and the graphics
 //     view repaints them at once;
-//   * flushing a rectangle shows it: Qt's X11 back end without shared memory (see
-//     AskForPlainUploads) copies each flushed rectangle into a buffer of its size that it
-//     keeps for good, so big regions are flushed in bands (FlushBands).
+//   * flushing a rectangle shows it.
 // - Repaint: `repaint(region)` on the field, Qt's own way, with no assumption beyond its
 //   documentation. QUORVEL_FIELD_PAINT=repaint selects it at run time; if a Qt upgrade breaks
 //   the straight path, this one is still right, and the field tests run on both.
+// Either way a big region is shown in bands (FlushBands): Qt's X11 back end without shared
+// memory (see AskForPlainUploads) copies each rectangle it shows into a buffer of its size that
+// it keeps for good.
 #pragma once
 
 #include <QPoint>
