@@ -89,29 +89,30 @@ if [ -n "$lbreakout" ]; then
     lb_pid=$!
     pids+=("$lb_pid")
 fi
+# Starts a yardstick window: the command after the first four arguments, its output in
+# $work/$4, waits for the window titled $1 and moves it to ($2, $3). Sets $started to its pid.
+start_floor() {
+    local title=$1 x=$2 y=$3 log=$4
+    shift 4
+    "$@" >"$work/$log" 2>&1 &
+    started=$!
+    pids+=("$started")
+    xdotool windowmove "$(wait_window "$title" 20)" "$x" "$y"
+}
 # The floor: a bare Qt window moving a square at the game's tick rate.
-QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-window" >"$work/floor.log" 2>&1 &
-floor_pid=$!
-pids+=("$floor_pid")
-floor_wid=$(wait_window '^Bare window' 20)
-xdotool windowmove "$floor_wid" 1760 0
+start_floor '^Bare window$' 1760 0 floor.log env QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-window"
+floor_pid=$started
 # The same with SDL's game controllers and an audio device open as the game's, fed silence.
-QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-sdl" >"$work/sound-floor.log" 2>&1 &
-sound_floor_pid=$!
-pids+=("$sound_floor_pid")
-sound_floor_wid=$(wait_window '^Bare window with SDL' 20)
-xdotool windowmove "$sound_floor_wid" 2600 0
-# The floor of memory: the opening screen, texts over the picture, with SDL open the same way.
-"$bin/quorvel-opening-sdl" >"$work/opening-floor.log" 2>&1 &
-opening_floor_pid=$!
-pids+=("$opening_floor_pid")
-opening_floor_wid=$(wait_window '^Opening screen with SDL$' 20)
-xdotool windowmove "$opening_floor_wid" 1760 700 # below the others: its frames are not watched
-QUORVEL_OPENING_TWIN=1 "$bin/quorvel-opening-sdl" >"$work/twin-floor.log" 2>&1 &
-twin_floor_pid=$!
-pids+=("$twin_floor_pid")
-twin_floor_wid=$(wait_window '^Opening screen with SDL and its twin' 20)
-xdotool windowmove "$twin_floor_wid" 2600 700
+start_floor '^Bare window with SDL$' 2600 0 sound-floor.log \
+    env QUORVEL_BARE_ANIMATE=1 "$bin/quorvel-bare-sdl"
+sound_floor_pid=$started
+# The floors of memory: the opening screen, texts over the picture, with SDL open the same way,
+# and the same holding the field's twin. Below the others: their frames are not watched.
+start_floor '^Opening screen with SDL$' 1760 700 opening-floor.log "$bin/quorvel-opening-sdl"
+opening_floor_pid=$started
+start_floor '^Opening screen with SDL and its twin$' 2600 700 twin-floor.log \
+    env QUORVEL_OPENING_TWIN=1 "$bin/quorvel-opening-sdl"
+twin_floor_pid=$started
 sleep 5 # LBreakout2 to its menu
 
 echo

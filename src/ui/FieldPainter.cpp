@@ -134,7 +134,8 @@ void FieldPainter::Show(std::vector<QRect>& rects, const std::vector<QRect>& uns
         for (auto r = qtsOwn; r != rects.end(); ++r)
             region += r->translated(origin_);
         if (!RepaintThroughScale(region)) {
-            // A new level under a label is the whole field: Qt would upload it in one piece.
+            // A whole field under a label, as after a new background on the opening screen,
+            // would reach Qt in one piece.
             for (const QRegion& band : FlushBands(region, kFlushBytes))
                 widget_.repaint(band);
         }

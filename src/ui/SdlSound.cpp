@@ -17,6 +17,12 @@ void SDLCALL FillCallback(void* sound, Uint8* out, int length) {
     static_cast<SdlSound*>(sound)->Fill(out, length);
 }
 
+// Said once, whichever step fails: the game plays on silently.
+void SayNoDevice() {
+    qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
+             SDL_GetError());
+}
+
 } // namespace
 
 bool StartSdlAudio() {
@@ -75,8 +81,7 @@ bool SdlSound::StartAudio() {
         audioTried_ = true;
         audioStarted_ = StartSdlAudio();
         if (!audioStarted_)
-            qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
-                     SDL_GetError());
+            SayNoDevice();
     }
     return audioStarted_;
 }
@@ -91,8 +96,7 @@ bool SdlSound::OpenDevice() {
     SDL_AudioSpec have{};
     device_ = OpenSoundDevice(FillCallback, this, DeviceFormatFor(formats), have);
     if (device_ == 0) {
-        qWarning("quorvel: No audio device detected (%s); the game plays on without sound",
-                 SDL_GetError());
+        SayNoDevice();
         effects_.clear(); // nothing will play them
         return false;
     }
