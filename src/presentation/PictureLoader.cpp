@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/PictureLoader.h"
 
+#include "presentation/BmpGifChecks.h"
 #include "presentation/EmfReader.h"
 #include "presentation/WmfReader.h"
 
@@ -108,6 +109,18 @@ bool ProgressiveJpeg(const QByteArray& bytes) {
     return false;
 }
 
+// Why a picture of this size, in a file of this many bytes, is not decoded; empty when it may be.
+QString TooCostly(qint64 width, qint64 height, qint64 fileBytes, DecodeCost cost) {
+    const qint64 pixels = width * height;
+    if (pixels > kMaxRasterPixels) {
+        return QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(width).arg(height);
+    }
+    if (pixels * cost.perPixel + fileBytes * cost.perByte > kMostDecodeWork) {
+        return QStringLiteral("the picture would take too long to decode");
+    }
+    return {};
+}
+
 PictureResult DecodeWithQt(const QByteArray& bytes, const char* format, DecodeCost cost) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -117,16 +130,9 @@ PictureResult DecodeWithQt(const QByteArray& bytes, const char* format, DecodeCo
     reader.setAllocationLimit(kAllocationLimitMiB);
     // The header's size, read before any pixel is decoded.
     if (const QSize size = reader.size(); size.isValid()) {
-        const qint64 pixels = qint64{size.width()} * size.height();
-        if (pixels > kMaxRasterPixels) {
-            return {{},
-                    QStringLiteral("the picture is too large (%1 x %2 pixels)")
-                        .arg(size.width())
-                        .arg(size.height())};
-        }
-        if (pixels * cost.perPixel + bytes.size() * cost.perByte > kMostDecodeWork) {
-            return {{}, QStringLiteral("the picture would take too long to decode")};
-        }
+        if (QString costly = TooCostly(size.width(), size.height(), bytes.size(), cost);
+            !costly.isEmpty())
+            return {{}, costly};
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -134,63 +140,6 @@ PictureResult DecodeWithQt(const QByteArray& bytes, const char* format, DecodeCo
         return {{}, reason.isEmpty() ? QStringLiteral("the picture is damaged") : reason};
     }
     return {image, {}};
-}
-
-std::uint32_t Le32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// The fields of a BMP's file and info headers that the checks and the decoder read.
-struct BmpHeader {
-    std::int64_t declared = 0; // the file's size; 0 is allowed: "not given"
-    std::int64_t pixels = 0;   // where the pixel rows start
-    std::uint32_t infoSize = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0; // negative when the rows run from the top down
-    int planes = 0;
-    int bits = 0;
-    std::uint32_t compression = 0;
-};
-constexpr qsizetype kBmpHeaders = 14 + 40;
-
-// Empty when the bytes are too short to hold both headers: Qt's reader then says what is wrong.
-std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head) {
-    if (head.size() < kBmpHeaders || !head.startsWith("BM"))
-        return std::nullopt;
-    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(head[at]); };
-    BmpHeader h;
-    h.declared = Le32(head, 2);
-    h.pixels = Le32(head, 10);
-    h.infoSize = Le32(head, 14);
-    h.width = static_cast<std::int32_t>(Le32(head, 18));
-    h.height = static_cast<std::int32_t>(Le32(head, 22));
-    h.planes = byte(26) | (byte(27) << 8);
-    h.bits = byte(28) | (byte(29) << 8);
-    h.compression = Le32(head, 30);
-    return h;
-}
-
-// A BMP file cut short: Qt's reader fills the missing rows with black and calls it a success,
-// so the lengths the headers give are checked first. Empty when the file is whole.
-QString TruncatedBmp(const BmpHeader& h, std::int64_t size) {
-    std::int64_t needed = std::max(h.declared, h.pixels);
-    if ((h.compression == 0 || h.compression == 3) && h.width > 0 && h.bits > 0) {
-        const std::int64_t stride = (static_cast<std::int64_t>(h.width) * h.bits + 31) / 32 * 4;
-        const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
-        // Saturated: a header may announce more bytes than 64 bits can count.
-        constexpr std::int64_t kBeyondAnyFile = std::int64_t{1} << 62;
-        const std::int64_t image =
-            rows != 0 && stride > kBeyondAnyFile / rows ? kBeyondAnyFile : stride * rows;
-        needed = std::max(needed, h.pixels + image);
-    }
-    if (size >= needed)
-        return {};
-    return QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
-        .arg(size)
-        .arg(needed);
 }
 
 // Where the rows of an uncompressed 24-bit BMP lie in its file.
@@ -305,61 +254,19 @@ QImage PlainBmp(const QByteArray& bytes) {
     return image;
 }
 
-// A GIF cut short inside its picture: Qt's reader, too, shows the rows it got and calls it a
-// success. The picture is whole when the data blocks of the first image, the one shown, end
-// inside the file. Empty when it is whole, or when the walk meets something it does not know:
-// Qt's reader then says what is wrong.
-QString TruncatedGif(const QByteArray& bytes) {
-    constexpr qsizetype kScreenEnd = 13; // signature, version, logical screen
-    const qsizetype size = bytes.size();
-    if (size < kScreenEnd) {
-        return {};
-    }
-    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    const auto colourTable = [](unsigned char flags) {
-        return (flags & 0x80) != 0 ? 3 * (qsizetype{2} << (flags & 7)) : 0;
-    };
-    qsizetype at = kScreenEnd + colourTable(byte(10));
-    // Steps over a chain of data blocks; false when the file ends before its terminator.
-    const auto skipBlocks = [&] {
-        while (at < size) {
-            const unsigned char length = byte(at++);
-            if (length == 0) {
-                return true;
-            }
-            at += length;
-        }
-        return false;
-    };
-    while (at < size) {
-        const unsigned char kind = byte(at++);
-        if (kind == 0x21) { // an extension: its label, then data blocks
-            ++at;
-            if (!skipBlocks()) {
-                break;
-            }
-        } else if (kind == 0x2C) { // the image: descriptor, colour table, code size, data blocks
-            if (size - at < 9) {
-                break;
-            }
-            at += 9 + colourTable(byte(at + 8)) + 1;
-            if (skipBlocks()) {
-                return {};
-            }
-            break;
-        } else {
-            return {};
-        }
-    }
-    return QStringLiteral("the file ends inside the picture");
-}
-
 PictureResult Decode(const QByteArray& bytes, Format format, PictureFormat wanted) {
     switch (format) {
     case Format::Bmp:
         if (const std::optional<BmpHeader> header = ReadBmpHeader(bytes)) {
             if (const QString cut = TruncatedBmp(*header, bytes.size()); !cut.isEmpty())
                 return {{}, cut};
+            if (IsRleBmp(*header)) {
+                const qint64 rows = header->height < 0 ? -qint64{header->height} : header->height;
+                if (QString costly = TooCostly(header->width, rows, bytes.size(), kBmpCost);
+                    !costly.isEmpty())
+                    return {{}, costly};
+                return DecodeRleBmp(bytes, *header);
+            }
         }
         if (wanted == PictureFormat::Opaque) {
             if (QImage plain = PlainBmp(bytes); !plain.isNull())
@@ -367,8 +274,10 @@ PictureResult Decode(const QByteArray& bytes, Format format, PictureFormat wante
         }
         return DecodeWithQt(bytes, "bmp", kBmpCost);
     case Format::Gif:
-        if (const QString cut = TruncatedGif(bytes); !cut.isEmpty())
-            return {{}, cut};
+        if (const QString damaged = DamagedGif(bytes); !damaged.isEmpty())
+            return {{}, damaged};
+        if (const QByteArray moved = GifForQtReader(bytes); !moved.isEmpty())
+            return DecodeWithQt(moved, "gif", kGifCost);
         return DecodeWithQt(bytes, "gif", kGifCost);
     case Format::Jpeg:
         return DecodeWithQt(bytes, "jpeg",

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -58,6 +60,22 @@ const QByteArray kWmf = QByteArray::fromHex("d7cdc69a00000000000014000a006000000
                                             "00000100000000000000040000002d0100000400"
                                             "00002d010100070000001b0408000f0002000300"
                                             "030000000000");
+
+// GIF compressed data: each code with its width in bits, packed from the lowest bit up.
+QByteArray PackCodes(const std::vector<std::pair<int, int>>& codes) {
+    QByteArray data;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const auto& [code, width] : codes) {
+        bits |= static_cast<std::uint32_t>(code) << count;
+        count += width;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            data += static_cast<char>(bits & 0xFF);
+    }
+    if (count > 0)
+        data += static_cast<char>(bits & 0xFF);
+    return data;
+}
 
 class PictureLoaderTest : public ::testing::Test {
   protected:
@@ -226,11 +244,173 @@ TEST_F(PictureLoaderTest, ABmpShorterThanItsHeaderSaysIsRefused) {
         EXPECT_FALSE(result.ok()) << keep;
         EXPECT_TRUE(result.error.contains("shorter than its header says")) << keep;
     }
+    // Cut inside the headers themselves, down to the signature.
+    for (qsizetype cut : {2, 17, 30, 53}) {
+        const PictureResult result = LoadPicture(Write("cut.bmp", good.left(cut)));
+        EXPECT_FALSE(result.ok()) << cut;
+        EXPECT_TRUE(result.error.contains("shorter than its header says")) << cut;
+    }
     // A header that leaves the file size out (0) is still measured by its pixel rows.
     QByteArray unsized = good;
     unsized[2] = unsized[3] = unsized[4] = unsized[5] = 0;
     EXPECT_TRUE(LoadPicture(Write("unsized.bmp", unsized)).ok());
     EXPECT_FALSE(LoadPicture(Write("unsized-cut.bmp", unsized.left(unsized.size() - 10))).ok());
+}
+
+// The oldest BMP info header (12 bytes, 16-bit sizes) is read as such, and measured by its rows.
+TEST_F(PictureLoaderTest, ABmpWithTheOldestInfoHeaderLoadsItsPixels) {
+    // 2 x 2, 24 bits, bottom row first, each row padded to 8 bytes.
+    const QByteArray bmp = QByteArray::fromHex("424d2a000000000000001a000000" // file header
+                                               "0c000000020002000100"
+                                               "1800"               // info header
+                                               "0000ff00ff000000"   // bottom: red, green
+                                               "ff0000ffffff0000"); // top: blue, white
+    const PictureResult result = LoadPicture(Write("old.bmp", bmp));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_EQ(result.image.size(), QSize(2, 2));
+    EXPECT_EQ(result.image.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(result.image.pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(result.image.pixel(0, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(result.image.pixel(1, 1), qRgb(0, 255, 0));
+    EXPECT_FALSE(LoadPicture(Write("old-cut.bmp", bmp.left(bmp.size() - 4))).ok());
+}
+
+// An RLE bitmap may skip pixels (a move, an early end of row or of picture): they show the
+// first colour, as on a cleared bitmap, never what memory held. Qt's reader leaves them unset.
+TEST_F(PictureLoaderTest, RunLengthBitmapsShowTheFirstColourWhereTheySkip) {
+    const auto rle = [](int bits, const char* data) {
+        const QByteArray pixels = QByteArray::fromHex(data);
+        const int colours = 4;
+        QByteArray bmp = QByteArray::fromHex("424d") + QByteArray(52, '\0');
+        const auto set = [&bmp](int at, std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                bmp[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        };
+        set(2, 14 + 40 + 4 * colours + pixels.size(), 4);
+        set(10, 14 + 40 + 4 * colours, 4);
+        set(14, 40, 4);
+        set(18, 5, 4); // width
+        set(22, 3, 4); // height, bottom row first
+        set(26, 1, 2);
+        set(28, bits, 2);
+        set(30, bits == 8 ? 1 : 2, 4);
+        set(46, colours, 4);
+        // Black, red, green, blue.
+        bmp += QByteArray::fromHex("00000000"
+                                   "0000ff00"
+                                   "00ff0000"
+                                   "ff000000");
+        return bmp + pixels;
+    };
+    const QRgb k = qRgb(0, 0, 0), r = qRgb(255, 0, 0), g = qRgb(0, 255, 0), b = qRgb(0, 0, 255);
+    struct Case {
+        const char* name;
+        int bits;
+        const char* data;
+        std::vector<QRgb> rows; // top row first
+    };
+    const std::vector<Case> cases = {
+        // A run of red past the right edge, the row's end; a move two right and up one, over
+        // the middle row; a run of green; then the end of the picture.
+        {"rle8",
+         8,
+         "0701"
+         "0000"
+         "00020201"
+         "0202"
+         "0001",
+         {k, k, g, g, k, k, k, k, k, k, //
+          r, r, r, r, r}},
+        // Three indices as they are (padded), then the end of the row; a run of blue; the end
+        // of the picture, leaving the top row unwritten.
+        {"rle8 absolute",
+         8,
+         "0003030201"
+         "00"
+         "0000"
+         "0503"
+         "0001",
+         {k, k, k, k, k, //
+          b, b, b, b, b, //
+          b, g, r, k, k}},
+        // Four indices at four bits; a run alternating green and black past the edge.
+        {"rle4",
+         4,
+         "00041230"
+         "0000"
+         "0820"
+         "0001",
+         {k, k, k, k, k, g, k, g, k, g, //
+          r, g, b, k, k}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureResult result = LoadPicture(Write("rle.bmp", rle(c.bits, c.data)));
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        ASSERT_EQ(result.image.size(), QSize(5, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(result.image.pixel(x, y), c.rows[y * 5 + x]) << x << "," << y;
+    }
+    // Data that stops before the last row, without the end of the picture, is a file cut short.
+    const PictureResult cut = LoadPicture(Write("rle-cut.bmp", rle(8, "0501"
+                                                                      "0000"
+                                                                      "05")));
+    EXPECT_FALSE(cut.ok());
+    EXPECT_TRUE(cut.error.contains("ends inside the picture")) << cut.error.toStdString();
+}
+
+// Codes the decoder's table does not hold yet would send Qt's reader to entries nobody wrote.
+TEST_F(PictureLoaderTest, AGifWhoseCodesPassItsTableIsRefused) {
+    // kGif with other compressed data: 2-bit colours, so clear is 4, end 5, and the first new
+    // entry 6; codes are 3 bits wide until entry 8 is made.
+    const auto gif = [](int minimum, const std::vector<std::pair<int, int>>& codes) {
+        const QByteArray data = PackCodes(codes);
+        return kGif.left(35) + static_cast<char>(minimum) + static_cast<char>(data.size()) + data +
+               QByteArray::fromHex("003b");
+    };
+    // clear, 0, then 6: the entry the code itself makes (0 0), which a decoder can tell.
+    EXPECT_TRUE(LoadPicture(Write("self.gif", gif(2, {{4, 3}, {0, 3}, {6, 3}, {5, 3}}))).ok());
+    const std::vector<std::pair<const char*, QByteArray>> damaged = {
+        {"a first code that is no colour", gif(2, {{4, 3}, {6, 3}, {5, 3}})},
+        {"a code beyond the next entry", gif(2, {{4, 3}, {0, 3}, {7, 3}, {5, 3}})},
+        {"a code size past the table", gif(12, {{0, 13}})},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        const PictureResult result = LoadPicture(Write("damaged.gif", bytes));
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_TRUE(result.error.contains("compressed data is damaged")) << name;
+    }
+}
+
+// A first picture smaller than the screen, with colours of its own: around it, the background
+// colour from its own table, which Qt's reader looked up before reading that table.
+TEST_F(PictureLoaderTest, AGifsSmallerFirstPictureWithItsOwnColoursHasADefinedBackground) {
+    const QByteArray data = PackCodes({{4, 3}, {1, 3}, {1, 3}, {5, 3}}); // clear, 1, 1, end
+    const QByteArray gif = QByteArray::fromHex("474946383961"
+                                               "04000200"
+                                               "80"
+                                               "0000" // 4 x 2
+                                               "ffff00"
+                                               "ffff00" // global: yellow, yellow
+                                               "2c"
+                                               "0100"
+                                               "0000"
+                                               "0200"
+                                               "0100"
+                                               "80" // 2 x 1 at 1,0
+                                               "0000ff"
+                                               "00ff00" // its own: blue, green
+                                               "02") +
+                           static_cast<char>(data.size()) + data + QByteArray::fromHex("003b");
+    const PictureResult result = LoadPicture(Write("inset.gif", gif));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_EQ(result.image.size(), QSize(4, 2));
+    const QRgb blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+    const std::vector<QRgb> expected = {blue, green, green, blue, blue, blue, blue, blue};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(result.image.pixel(x, y), expected[y * 4 + x]) << x << "," << y;
 }
 
 // Qt's reader shows what it got of a GIF cut inside its image data, the rest left blank.
@@ -283,8 +463,9 @@ TEST_F(PictureLoaderTest, HugeDeclaredSizeFailsWithoutAllocating) {
     EXPECT_FALSE(LoadPicture(Write("huge.gif", gif)).ok());
 }
 
-// Files the fuzzers made: the first two froze loading for tens of seconds, the others made
-// libwmf ask for gigabytes. Each is now refused at once, like any unreadable picture.
+// Files the fuzzers made: the first two froze loading for tens of seconds, the next two made
+// libwmf ask for gigabytes, and Qt's reader showed the last with pixels nobody wrote. Each is
+// now refused at once, like any unreadable picture.
 TEST(PictureReproTest, FuzzedFilesAreRefusedWithTheirReason) {
     struct Case {
         const char* file;
@@ -295,6 +476,7 @@ TEST(PictureReproTest, FuzzedFilesAreRefusedWithTheirReason) {
         {"emf-polygon-hang.emf", "the metafile takes too long to draw"},
         {"wmf-bitmap-palette-oom.wmf", "has a bitmap with more colours than it can hold"},
         {"wmf-header-maxrecord-oom.wmf", "announces a record larger than any it holds"},
+        {"bmp-info-header-past-end.bmp", "shorter than its header says"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
