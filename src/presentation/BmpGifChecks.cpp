@@ -10,12 +10,16 @@
 
 namespace quorvel {
 
+namespace {
+
 std::uint32_t Le32(const QByteArray& bytes, qsizetype at) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
+
+} // namespace
 
 std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head) {
     if (!head.startsWith("BM"))
@@ -166,6 +170,8 @@ class LzwCodes {
 
     // False once a code is one no table could hold at that point.
     bool Feed(unsigned char byte) {
+        if (ended_)
+            return true;
         accumulated_ |= std::uint32_t{byte} << bits_;
         bits_ += 8;
         while (!ended_ && bits_ >= size_) {

@@ -16,8 +16,6 @@
 
 namespace quorvel {
 
-std::uint32_t Le32(const QByteArray& bytes, qsizetype at);
-
 // The fields of a BMP's file and info headers that the checks and the decoders read. Those the
 // info header does not have, or the file is too short to hold, are 0.
 struct BmpHeader {

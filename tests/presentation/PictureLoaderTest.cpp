@@ -371,6 +371,10 @@ TEST_F(PictureLoaderTest, AGifWhoseCodesPassItsTableIsRefused) {
     };
     // clear, 0, then 6: the entry the code itself makes (0 0), which a decoder can tell.
     EXPECT_TRUE(LoadPicture(Write("self.gif", gif(2, {{4, 3}, {0, 3}, {6, 3}, {5, 3}}))).ok());
+    // Whatever follows the end code is ignored, however long.
+    std::vector<std::pair<int, int>> trailing = {{4, 3}, {0, 3}, {5, 3}};
+    trailing.insert(trailing.end(), 40, {0xFF, 8});
+    EXPECT_TRUE(LoadPicture(Write("trailing.gif", gif(2, trailing))).ok());
     const std::vector<std::pair<const char*, QByteArray>> damaged = {
         {"a first code that is no colour", gif(2, {{4, 3}, {6, 3}, {5, 3}})},
         {"a code beyond the next entry", gif(2, {{4, 3}, {0, 3}, {7, 3}, {5, 3}})},
