@@ -165,7 +165,8 @@ TEST(MainWindow, AMissingBackgroundIsReportedAndTheBuiltInPictureShows) {
     EXPECT_GT(light, 50);
 }
 
-// A damaged picture chosen from the menu is named once, with the reason in one sentence.
+// A damaged picture chosen from the menu is named once, with the reason in one sentence (here
+// the size its first bytes announce).
 TEST(MainWindow, ADamagedBackgroundChoiceIsReportedOnceCleanly) {
     WindowFixture f;
     f.Store.Write("Game Options", "Show Background Info", "False");
@@ -187,8 +188,9 @@ TEST(MainWindow, ADamagedBackgroundChoiceIsReportedOnceCleanly) {
     });
     Find<QAction>(&w, "mnuCustomBackground")->trigger();
     EXPECT_EQ(seen, QStringLiteral("The picture \"") + file +
-                        QStringLiteral("\" cannot be used as the background: Unable to read "
-                                       "image data. The background stays as it was."));
+                        QStringLiteral("\" cannot be used as the background: the file is "
+                                       "shorter than its header says (25 of 1918986016 bytes). "
+                                       "The background stays as it was."));
 }
 
 TEST(MainWindow, ADamagedSettingIsReportedAndStartUpGoesOn) {
