@@ -3,16 +3,35 @@
 // those three; the content decides, as it does for a file), in both formats it is asked for.
 #include "Check.h"
 #include "PictureTarget.h"
+#include "presentation/BmpGifChecks.h"
+#include "presentation/EmfReader.h"
 #include "presentation/PictureLoader.h"
 
 #include <QImage>
 #include <QString>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Pictures of more than a megapixel take seconds each under the sanitizers, and a few bytes
+    // can ask for one: a metafile's bounds, a BMP whose run-length rows end early, a GIF's screen.
+    const QByteArray head = quorvel::fuzz::Bytes(data, std::min<std::size_t>(size, 64));
+    if ((quorvel::LooksLikeEmf(head) && quorvel::fuzz::EmfTooLargeToFuzz(data, size)) ||
+        quorvel::fuzz::WmfTooLargeToFuzz(data, size))
+        return -1; // not kept in the corpus
+    if (const std::optional<quorvel::BmpHeader> bmp = quorvel::ReadBmpHeader(head);
+        bmp && quorvel::fuzz::TooLargeToFuzz(bmp->width, std::abs(double(bmp->height))))
+        return -1;
+    if (head.startsWith("GIF") && head.size() >= 10 &&
+        quorvel::fuzz::TooLargeToFuzz(qFromLittleEndian<quint16>(data + 6),
+                                      qFromLittleEndian<quint16>(data + 8)))
+        return -1;
     const quorvel::PictureResult result =
         quorvel::DecodePicture(quorvel::fuzz::Bytes(data, size), QStringLiteral("background.bmp"));
     quorvel::fuzz::CheckPicture(result);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QtEndian>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
@@ -34,6 +35,23 @@ bool TooLargeToFuzz(double width, double height) {
     (void)height;
     return false;
 #endif
+}
+
+bool EmfTooLargeToFuzz(const std::uint8_t* data, std::size_t size) {
+    if (size < 24)
+        return false;
+    const auto bound = [&](int i) { return qFromLittleEndian<qint32>(data + 8 + 4 * i); };
+    return TooLargeToFuzz(double(bound(2)) - bound(0) + 1, double(bound(3)) - bound(1) + 1);
+}
+
+bool WmfTooLargeToFuzz(const std::uint8_t* data, std::size_t size) {
+    constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+    if (size < 16 || qFromLittleEndian<quint32>(data) != kPlaceableKey)
+        return false;
+    const auto word = [&](int at) { return qFromLittleEndian<qint16>(data + at); };
+    const double unitsPerInch = qFromLittleEndian<quint16>(data + 14);
+    return unitsPerInch > 0 && TooLargeToFuzz((word(10) - word(6)) * 96 / unitsPerInch,
+                                              (word(12) - word(8)) * 96 / unitsPerInch);
 }
 
 } // namespace quorvel::fuzz

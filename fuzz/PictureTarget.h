@@ -22,5 +22,9 @@ void CheckPicture(const PictureResult& result);
 // milliseconds of page faults alone, which slowed the fuzzer tenfold, and they run the same code
 // as small ones. The replay of the inputs as a test, and the unit tests, take them.
 bool TooLargeToFuzz(double width, double height);
+// The same for a metafile, from the size its header gives: an EMF's bounds, or a WMF's
+// placeable header (without one, only the drawing tells the size).
+bool EmfTooLargeToFuzz(const std::uint8_t* data, std::size_t size);
+bool WmfTooLargeToFuzz(const std::uint8_t* data, std::size_t size);
 
 } // namespace quorvel::fuzz
