@@ -255,6 +255,21 @@ TEST_F(PictureLoaderTest, ABmpShorterThanItsHeaderSaysIsRefused) {
     unsized[2] = unsized[3] = unsized[4] = unsized[5] = 0;
     EXPECT_TRUE(LoadPicture(Write("unsized.bmp", unsized)).ok());
     EXPECT_FALSE(LoadPicture(Write("unsized-cut.bmp", unsized.left(unsized.size() - 10))).ok());
+    // An 8 x 2 two-colour bitmap whose header names 40 colours: the rows are read after the
+    // table, which runs past where the file says they start, so the file needs 54 + 160 + 8.
+    QByteArray manyColours =
+        QByteArray::fromHex("424d 46000000 00000000 3e000000" // 70 bytes, rows at 62
+                            "28000000 08000000 02000000 0100 0100 00000000 08000000" // 8 x 2, 1 bit
+                            "00000000 00000000 28000000 00000000" // 40 colours used
+                            "00000000 ffffff00"                   // black, white
+                            "f0000000 0f000000");                 // the two rows
+    ASSERT_EQ(manyColours.size(), 70);
+    const PictureResult shortOfColours = LoadPicture(Write("colours.bmp", manyColours));
+    EXPECT_EQ(shortOfColours.error.toStdString(),
+              "Cannot load the picture \"" + dir_.filePath("colours.bmp").toStdString() +
+                  "\": the file is shorter than its header says (70 of 222 bytes).");
+    manyColours.append(QByteArray(222 - manyColours.size(), '\0'));
+    EXPECT_TRUE(LoadPicture(Write("colours-whole.bmp", manyColours)).ok());
 }
 
 // The oldest BMP info header (12 bytes, 16-bit sizes) is read as such, and measured by its rows.
