@@ -60,16 +60,14 @@ std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head) {
 
 QString TruncatedBmp(const BmpHeader& h, std::int64_t size) {
     std::int64_t needed = std::max({h.declared, h.pixels, h.headersEnd});
-    // Qt reads the colour table right after the info header (after its first 40 bytes when it
-    // is a longer one) and the rows right after the table when the table runs past where the
-    // file says they start: a file naming more colours than it leaves room for would be read
-    // short, with rows nobody wrote.
-    std::int64_t rowsStart = h.pixels;
-    if (h.bits > 0 && h.bits <= 8) {
-        const std::int64_t table = 14 + (h.infoSize >= 108 ? 40 : std::int64_t{h.infoSize});
-        const std::int64_t colours = h.coloursUsed != 0 ? h.coloursUsed : 1 << h.bits;
-        rowsStart = std::max(rowsStart, table + colours * (h.infoSize == 12 ? 3 : 4));
-    }
+    // Qt reads the rows no earlier than the end of the info header (of its first 40 bytes when
+    // it is a longer one) and of the colour table after it, wherever the file says they start:
+    // a file naming more colours than it leaves room for would be read short, with rows nobody
+    // wrote.
+    const std::int64_t table = 14 + (h.infoSize >= 108 ? 40 : std::int64_t{h.infoSize});
+    const std::int64_t colours =
+        h.bits > 8 ? 0 : (h.coloursUsed != 0 ? h.coloursUsed : std::int64_t{1} << h.bits);
+    const std::int64_t rowsStart = std::max(h.pixels, table + colours * (h.infoSize == 12 ? 3 : 4));
     if ((h.compression == 0 || h.compression == 3) && h.width > 0 && h.bits > 0) {
         const std::int64_t stride = (static_cast<std::int64_t>(h.width) * h.bits + 31) / 32 * 4;
         const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;

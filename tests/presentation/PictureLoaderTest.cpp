@@ -270,6 +270,14 @@ TEST_F(PictureLoaderTest, ABmpShorterThanItsHeaderSaysIsRefused) {
                   "\": the file is shorter than its header says (70 of 222 bytes).");
     manyColours.append(QByteArray(222 - manyColours.size(), '\0'));
     EXPECT_TRUE(LoadPicture(Write("colours-whole.bmp", manyColours)).ok());
+    // Rows said to start inside the info header are read after it: 54 + two rows of 8 bytes.
+    const QByteArray rowsInHeader = QByteArray::fromHex(
+        "424d 3e000000 00000000 1e000000"                        // 62 bytes, rows at 30
+        "28000000 02000000 02000000 0100 1800 00000000 10000000" // 2 x 2, 24 bits
+        "00000000 00000000 00000000 00000000"
+        "0000ff00ff000000"); // one row
+    EXPECT_TRUE(LoadPicture(Write("inside.bmp", rowsInHeader))
+                    .error.contains("shorter than its header says (62 of 70 bytes)"));
 }
 
 // The oldest BMP info header (12 bytes, 16-bit sizes) is read as such, and measured by its rows.
