@@ -196,7 +196,7 @@ printf '%-28s %10s   %-30s %6s  %s\n' "CPU to first paint, ms" "$game_start" \
 printf '%-28s %10s   %-30s %6s  %s\n' "" "" "its opening texts $text_start" "$text_ratio" \
     "1.1 or less"
 printf '%-28s %10s   %-30s %6s  %s\n' "" "" "texts over the picture $picture_start" \
-    "$picture_ratio" ""
+    "$picture_ratio" "1.1 or less"
 if [ -n "$compare" ]; then
     printf '%-28s %10s   %-30s %6s  %s\n' "CPU in demo mode, %" "$game_cpu" \
         "lbreakout2 in its menu $lb_cpu" "$(ratio "$game_cpu" "$lb_cpu")" "0.1 or less"
@@ -204,7 +204,7 @@ if [ -n "$compare" ]; then
         "$(ratio "$game_cpu" "$floor_cpu")" "floor: $(ratio "$floor_cpu" "$lb_cpu") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with SDL $sound_floor_cpu" \
         "$(ratio "$game_cpu" "$sound_floor_cpu")" \
-        "floor: $(ratio "$sound_floor_cpu" "$lb_cpu") of lbreakout2"
+        "1.0 or less; floor: $(ratio "$sound_floor_cpu" "$lb_cpu") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "peak memory (VmHWM), MiB" "$game_hwm" \
         "lbreakout2 $lb_hwm" "$(ratio "$game_hwm" "$lb_hwm")" "0.55 or less"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "a moving square $bare_hwm" "" \
@@ -216,7 +216,7 @@ if [ -n "$compare" ]; then
         "floor: $(ratio "$opening_floor_hwm" "$lb_hwm") of lbreakout2"
     printf '%-28s %10s   %-30s %6s  %s\n' "" "" "the same with its twin $twin_floor_hwm" \
         "$(ratio "$game_hwm" "$twin_floor_hwm")" \
-        "floor: $(ratio "$twin_floor_hwm" "$lb_hwm") of lbreakout2"
+        "1.15 or less; floor: $(ratio "$twin_floor_hwm" "$lb_hwm") of lbreakout2"
 else
     printf '%-28s %10s\n' "CPU in demo mode, %" "$game_cpu" "peak memory (VmHWM), MiB" "$game_hwm"
     if [ -z "$lbreakout" ]; then
