@@ -19,6 +19,16 @@ std::uint32_t Le32(const QByteArray& bytes, qsizetype at) {
     return value;
 }
 
+QString ShorterThanItsHeader(std::int64_t size, std::int64_t needed) {
+    return QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
+        .arg(size)
+        .arg(needed);
+}
+
+QString EndsInsideThePicture() {
+    return QStringLiteral("the file ends inside the picture");
+}
+
 } // namespace
 
 std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head) {
@@ -70,7 +80,7 @@ QString TruncatedBmp(const BmpHeader& h, std::int64_t size) {
     const std::int64_t rowsStart = std::max(h.pixels, table + colours * (h.infoSize == 12 ? 3 : 4));
     if ((h.compression == 0 || h.compression == 3) && h.width > 0 && h.bits > 0) {
         const std::int64_t stride = (static_cast<std::int64_t>(h.width) * h.bits + 31) / 32 * 4;
-        const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
+        const std::int64_t rows = BmpRows(h);
         // Saturated: a header may announce more bytes than 64 bits can count.
         constexpr std::int64_t kBeyondAnyFile = std::int64_t{1} << 62;
         const std::int64_t image =
@@ -79,9 +89,7 @@ QString TruncatedBmp(const BmpHeader& h, std::int64_t size) {
     }
     if (size >= needed)
         return {};
-    return QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
-        .arg(size)
-        .arg(needed);
+    return ShorterThanItsHeader(size, needed);
 }
 
 bool IsRleBmp(const BmpHeader& h) {
@@ -94,7 +102,7 @@ PictureResult DecodeRleBmp(const QByteArray& bytes, const BmpHeader& h) {
     if (h.width <= 0 || h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min())
         return {{}, damaged};
     const std::int64_t width = h.width;
-    const std::int64_t rows = h.height < 0 ? -std::int64_t{h.height} : h.height;
+    const std::int64_t rows = BmpRows(h);
     QImage image(static_cast<int>(width), static_cast<int>(rows), QImage::Format_Indexed8);
     if (image.isNull())
         return {{}, damaged};
@@ -105,10 +113,7 @@ PictureResult DecodeRleBmp(const QByteArray& bytes, const BmpHeader& h) {
     const std::uint32_t colours = h.coloursUsed == 0 ? most : std::min(h.coloursUsed, most);
     const std::int64_t tableEnd = h.headersEnd + 4 * std::int64_t{colours};
     if (tableEnd > bytes.size())
-        return {{},
-                QStringLiteral("the file is shorter than its header says (%1 of %2 bytes)")
-                    .arg(bytes.size())
-                    .arg(tableEnd)};
+        return {{}, ShorterThanItsHeader(bytes.size(), tableEnd)};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     QList<QRgb> table(colours);
     for (std::uint32_t i = 0; i < colours; ++i) {
@@ -134,7 +139,7 @@ PictureResult DecodeRleBmp(const QByteArray& bytes, const BmpHeader& h) {
     const unsigned char* end = data + bytes.size();
     while (y < rows) {
         if (end - at < 2)
-            return {{}, QStringLiteral("the file ends inside the picture")};
+            return {{}, EndsInsideThePicture()};
         const unsigned char count = at[0];
         const unsigned char value = at[1];
         at += 2;
@@ -150,14 +155,14 @@ PictureResult DecodeRleBmp(const QByteArray& bytes, const BmpHeader& h) {
             break;
         } else if (value == 2) { // a move right and up (down the stored rows)
             if (end - at < 2)
-                return {{}, QStringLiteral("the file ends inside the picture")};
+                return {{}, EndsInsideThePicture()};
             x += at[0];
             y += at[1];
             at += 2;
         } else { // `value` indices as they are, padded to a 16-bit boundary
             const std::int64_t length = h.bits == 4 ? (value + 1) / 2 : value;
             if (end - at < length)
-                return {{}, QStringLiteral("the file ends inside the picture")};
+                return {{}, EndsInsideThePicture()};
             const std::int64_t shown = std::clamp<std::int64_t>(width - x, 0, value);
             for (std::int64_t i = 0; i < shown; ++i)
                 put(nibble(at[h.bits == 4 ? i / 2 : i], i));
@@ -226,10 +231,6 @@ class LzwCodes {
     int bits_ = 0;
 };
 
-} // namespace
-
-namespace {
-
 constexpr qsizetype kScreenEnd = 13; // signature, version, logical screen
 
 unsigned char Byte(const QByteArray& bytes, qsizetype at) {
@@ -281,7 +282,7 @@ qsizetype FirstPicture(const QByteArray& bytes) {
 } // namespace
 
 QString DamagedGif(const QByteArray& bytes) {
-    const QString cut = QStringLiteral("the file ends inside the picture");
+    const QString cut = EndsInsideThePicture();
     const QString damaged = QStringLiteral("the picture's compressed data is damaged");
     qsizetype at = FirstPicture(bytes);
     if (at == kUnknownBlock)

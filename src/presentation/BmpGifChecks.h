@@ -30,6 +30,10 @@ struct BmpHeader {
     std::uint32_t compression = 0;
     std::uint32_t coloursUsed = 0; // 0: as many as the bits can tell apart
 };
+// The number of rows, whichever way they run.
+inline std::int64_t BmpRows(const BmpHeader& h) {
+    return h.height < 0 ? -std::int64_t{h.height} : h.height;
+}
 // The file header and the usual 40-byte info header.
 constexpr qsizetype kBmpHeaders = 14 + 40;
 

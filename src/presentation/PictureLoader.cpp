@@ -157,7 +157,7 @@ std::optional<PlainRows> PlainLayout(const BmpHeader& h, std::int64_t size) {
     if (h.infoSize < 40 || h.planes != 1 || h.bits != 24 || h.compression != 0 || h.width <= 0 ||
         h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min())
         return std::nullopt;
-    const std::int64_t rows = h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
+    const std::int64_t rows = BmpRows(h);
     const std::int64_t stride = (static_cast<std::int64_t>(h.width) * 3 + 3) / 4 * 4;
     if (h.width * rows > kMaxRasterPixels || h.pixels < kBmpHeaders ||
         h.pixels + stride * rows > size)
@@ -261,8 +261,8 @@ PictureResult Decode(const QByteArray& bytes, Format format, PictureFormat wante
             if (const QString cut = TruncatedBmp(*header, bytes.size()); !cut.isEmpty())
                 return {{}, cut};
             if (IsRleBmp(*header)) {
-                const qint64 rows = header->height < 0 ? -qint64{header->height} : header->height;
-                if (QString costly = TooCostly(header->width, rows, bytes.size(), kBmpCost);
+                if (QString costly =
+                        TooCostly(header->width, BmpRows(*header), bytes.size(), kBmpCost);
                     !costly.isEmpty())
                     return {{}, costly};
                 return DecodeRleBmp(bytes, *header);
